@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/EventDispatcher.h"
+#include "engine/LocalClock.h"
+#include "engine/RandomSource.h"
+
+namespace engine {
+
+// The one thread's loop. A tick runs, in this order:
+//   1. Notices: the asynchronous notices queued before the tick began (native
+//      status events, loader results), first in, first out. A notice posted while
+//      they run waits for the next tick.
+//   2. Timelines: the hook installed by the display layer advances every playing
+//      clip and runs the scripts of the frames entered.
+//   3. Broadcast: Event::ENTER_FRAME goes to every per-frame listener, on the display
+//      list or not, in registration order over a snapshot taken when the broadcast
+//      starts; a listener removed during it and not yet reached is skipped, one
+//      added during it first runs on the next tick.
+// At frame rate 0 a tick delivers notices (step 1) only: no frame passes, nothing
+// counts and nothing plays.
+//
+// There is one current loop (a test makes its own); objects reach it through
+// EventLoop::current(). Destroying the loop resets all class-wide engine state.
+class EventLoop {
+public:
+    using TraceSink = std::function<void(std::string_view)>;
+    using ErrorSink = std::function<void(std::string_view)>;
+
+    EventLoop();
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    static EventLoop* current();
+    // current(), or a logic_error when there is none.
+    static EventLoop& require();
+
+    // Runs one tick (see above). Returns true when a frame passed.
+    bool tick();
+    // Frames passed since the loop was made.
+    std::uint64_t frameCount() const { return frames_; }
+
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps) { frameRate_ = fps < 0 ? 0 : fps; }
+
+    // Queues an asynchronous notice for step 1 of a later tick.
+    void post(std::function<void()> task);
+    std::size_t pendingNotices() const { return queue_.size(); }
+    // Delivers the queued notices now (as step 1 does); used between ticks by drivers.
+    void deliverNotices();
+
+    // The display layer's step 2.
+    void setTimelineHook(std::function<void()> hook) { timelineHook_ = std::move(hook); }
+
+    // Trace output (the platform's trace()): every line goes to the sink.
+    void setTraceSink(TraceSink sink) { traceSink_ = std::move(sink); }
+    void trace(std::string_view line) const;
+    // An exception that escapes a notice or a listener run by the loop is reported
+    // here (and traced) and the loop goes on.
+    void reportError(std::string_view what) const;
+
+    RandomSource& random() { return *random_; }
+    void setRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+    LocalClock& clock() { return *clock_; }
+    void setClock(std::unique_ptr<LocalClock> c) { clock_ = std::move(c); }
+
+    // --- used by EventDispatcher for Event::ENTER_FRAME -----------------------
+    void addFrameListener(EventDispatcher* d, const ListenerKey& key, Listener fn);
+    void removeFrameListener(const EventDispatcher* d, const ListenerKey& key);
+    bool hasFrameListener(const EventDispatcher* d, const ListenerKey& key) const;
+    bool hasFrameListener(const EventDispatcher* d) const;
+    void forgetDispatcher(const EventDispatcher* d);
+    void invokeFrameListenersOf(EventDispatcher* d, Event& event);
+    std::size_t frameListenerCount() const;
+
+private:
+    struct FrameRecord {
+        EventDispatcher* dispatcher = nullptr;
+        ListenerKey key;
+        Listener fn;
+        std::uint64_t serial = 0;
+        bool removed = false;
+    };
+    void broadcastEnterFrame();
+    void compactFrameListeners();
+
+    EventLoop* previous_ = nullptr;
+    double frameRate_ = 24;
+    std::uint64_t frames_ = 0;
+    std::deque<std::function<void()>> queue_;
+    std::function<void()> timelineHook_;
+    TraceSink traceSink_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<LocalClock> clock_;
+    std::vector<std::unique_ptr<FrameRecord>> frameListeners_;
+    int broadcastDepth_ = 0;
+    bool frameDirty_ = false;
+    Event enterFrame_{Event::ENTER_FRAME};
+};
+
+// Shorthands through the current loop.
+void trace(std::string_view line);
+double randomUnit();
+
+}  // namespace engine
