@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ using Array = std::vector<Value>;
 // An object: members in insertion order. Setting a key that exists keeps its
 // first position and takes the new value.
 class Object {
-public:
+  public:
     // Member lookup that tells an absent member (nullptr) from a JSON null
     // (a pointer to a null Value).
     const Value* find(std::string_view key) const;
@@ -32,8 +33,13 @@ public:
     bool empty() const { return members_.empty(); }
     const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
 
-private:
+  private:
+    void rebuildIndex();
+
     std::vector<std::pair<std::string, Value>> members_;
+    // Key to position, kept only for larger objects so that building one stays
+    // linear in its size; small objects are searched in order.
+    std::map<std::string, std::size_t, std::less<>> index_;
 };
 
 enum class Type { Null, Boolean, Number, String, Array, Object };
@@ -42,7 +48,7 @@ enum class Type { Null, Boolean, Number, String, Array, Object };
 // object. Lists and objects are shared by reference: copying a Value that holds
 // one copies the reference, as the platform's decoded objects are shared.
 class Value {
-public:
+  public:
     Value() = default;  // null
     Value(std::nullptr_t) {}
     Value(bool b);
@@ -78,7 +84,7 @@ public:
     // Same object or list (reference identity), or equal scalar.
     bool sameAs(const Value& other) const;
 
-private:
+  private:
     Type type_ = Type::Null;
     bool bool_ = false;
     double number_ = 0;
@@ -87,23 +93,29 @@ private:
     std::shared_ptr<Object> object_;
 };
 
-// Structural equality (deep), for tests.
+// Structural equality (deep; object members in the same order), for tests.
 bool operator==(const Value& a, const Value& b);
 
 class ParseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
+// Deepest nesting of lists and objects that parse accepts; deeper input is an
+// error rather than a risk to the stack.
+inline constexpr std::size_t kMaxDepth = 512;
+
 // Strict parse: one top-level value of any type with surrounding blanks. Trailing
-// text, comments, trailing commas, NaN literals and blank-only input throw
-// ParseError with a message.
+// text, comments, trailing commas, NaN literals, blank-only input and nesting
+// deeper than kMaxDepth throw ParseError with a message.
 Value parse(std::string_view text);
 // The same, answering nullopt and the message instead of throwing.
 std::optional<Value> tryParse(std::string_view text, std::string* error = nullptr);
 
 // Compact text: no blanks, insertion order, NaN and infinities written null,
-// numbers in the shortest ECMAScript form, texts escaped by JSON's rules.
+// numbers in the shortest ECMAScript form, texts escaped by JSON's rules (bytes
+// that are not UTF-8 become U+FFFD). A list or object that contains itself, or
+// nesting deeper than kMaxDepth, throws std::invalid_argument.
 std::string stringify(const Value& v);
 
 }  // namespace engine::json
@@ -124,6 +136,13 @@ std::int32_t toInt32(double d);
 // objects NaN.
 double toNumber(const json::Value& v);
 double toNumber(std::string_view text);
+// Text of either kind is read as text (not through a Value).
+inline double toNumber(const std::string& text) {
+    return toNumber(std::string_view(text));
+}
+inline double toNumber(const char* text) {
+    return toNumber(std::string_view(text));
+}
 // To text: numbers by numberToString, booleans "true"/"false", null "null",
 // lists and objects by stringify.
 std::string toText(const json::Value& v);
