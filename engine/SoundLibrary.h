@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SoundLibraryError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The app's library sounds: symbol name to length in milliseconds. The table is
+// data (assets/sounds.json): one JSON object whose members map each symbol to
+// its length, e.g. {"click": 180, "track_menu": 64000}.
+class SoundLibrary {
+  public:
+    // Adds or replaces a symbol. A negative or non-finite length throws.
+    void define(std::string symbol, double lengthMilliseconds);
+    bool has(std::string_view symbol) const { return lengths_.find(symbol) != lengths_.end(); }
+    std::optional<double> lengthOf(std::string_view symbol) const;
+    std::size_t size() const { return lengths_.size(); }
+
+    // Reads a table; a text that is not such an object (or a length that is not a
+    // number of zero or more) throws SoundLibraryError naming the fault.
+    static SoundLibrary parse(std::string_view jsonText);
+    // parse() of a file; an unreadable file throws SoundLibraryError.
+    static SoundLibrary loadFile(const std::string& path);
+    // The shipped table's path.
+    static std::string defaultPath();
+
+  private:
+    std::map<std::string, double, std::less<>> lengths_;
+};
+
+}  // namespace engine
