@@ -1,0 +1,89 @@
+#include "engine/StorageSlot.h"
+
+#include <stdexcept>
+
+#include "engine/EventLoop.h"
+
+namespace engine {
+
+StorageSlot::StorageSlot(std::string name, std::shared_ptr<StorageBackend> backend)
+    : name_(std::move(name)), backend_(std::move(backend)) {
+    if (!isValidName(name_))
+        throw std::invalid_argument("invalid storage slot name");
+    if (!backend_)
+        throw std::invalid_argument("storage slot without a backend");
+    load();
+}
+
+bool StorageSlot::isValidName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name.front() == '.')
+        return false;
+    for (char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void StorageSlot::load() {
+    std::optional<std::string> bytes;
+    try {
+        bytes = backend_->read(name_);
+    } catch (const StorageError& e) {
+        trace("Storage: slot " + name_ + " could not be read (" + e.what() + "); it starts empty");
+        return;
+    }
+    if (!bytes)
+        return;
+    std::string why;
+    auto decoded = SlotCodec::decode(*bytes, &why);
+    if (decoded) {
+        values_ = std::move(*decoded);
+        return;
+    }
+    try {
+        const std::string aside = backend_->setAside(name_);
+        trace("Storage: slot " + name_ + " is unreadable (" + why + "); kept as " + aside +
+              " and started empty");
+    } catch (const StorageError& e) {
+        unreadableKept_ = true;
+        trace("Storage: slot " + name_ + " is unreadable (" + why +
+              ") and could not be set aside (" + e.what() + ")");
+    }
+}
+
+const StorageValue* StorageSlot::get(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void StorageSlot::set(std::string key, StorageValue value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+bool StorageSlot::erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        return false;
+    values_.erase(it);
+    return true;
+}
+
+bool StorageSlot::flush(std::string* error) {
+    try {
+        if (unreadableKept_) {
+            backend_->setAside(name_);
+            unreadableKept_ = false;
+        }
+        backend_->write(name_, SlotCodec::encode(values_));
+        return true;
+    } catch (const std::exception& e) {  // StorageError, or a value nested too deep to encode
+        if (error != nullptr)
+            *error = e.what();
+        return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/SlotCodec.h"
+#include "engine/StorageBackend.h"
+#include "engine/StorageValue.h"
+
+namespace engine {
+
+// One named slot of local keyed storage: typed values by key, read from the
+// backend when the slot is made and written back whole by flush.
+//
+// A slot whose stored bytes cannot be read as a slot starts empty; its bytes are
+// first set aside under another name (traced), so a later flush never replaces
+// them. When even that fails, flush keeps trying it and reports failure rather
+// than write over them.
+class StorageSlot {
+  public:
+    // Throws std::invalid_argument for a name that isValidName refuses.
+    StorageSlot(std::string name, std::shared_ptr<StorageBackend> backend);
+
+    // Slot names become file names: 1 to 64 of A-Z a-z 0-9 _ - and ., not
+    // beginning with a dot.
+    static bool isValidName(std::string_view name);
+
+    const std::string& name() const { return name_; }
+
+    // The value under `key`, or nullptr when the key is absent (a stored null is
+    // a null value).
+    const StorageValue* get(std::string_view key) const;
+    bool has(std::string_view key) const { return get(key) != nullptr; }
+    void set(std::string key, StorageValue value);
+    bool erase(std::string_view key);
+    void clear() { values_.clear(); }
+    const SlotValues& values() const { return values_; }
+
+    // Writes the whole slot durably. Answers false, with the reason in `error`,
+    // when it could not; the stored slot is then the one of the last good flush.
+    bool flush(std::string* error = nullptr);
+
+  private:
+    void load();
+
+    std::string name_;
+    std::shared_ptr<StorageBackend> backend_;
+    SlotValues values_;
+    bool unreadableKept_ = false;  // bytes that could not be set aside are still there
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/StorageSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EventLoop.h"
+#include "engine/LocalStorage.h"
+#include "engine/MemoryStorageBackend.h"
+
+namespace engine {
+namespace {
+
+using L = StorageValue::List;
+
+class StorageSlotTest : public ::testing::Test {
+  protected:
+    StorageSlotTest() {
+        loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
+    }
+    EventLoop loop;
+    std::vector<std::string> traces;
+    std::shared_ptr<MemoryStorageBackend> backend = std::make_shared<MemoryStorageBackend>();
+};
+
+TEST_F(StorageSlotTest, GameSlotComesBackWithItsTypesInANewRun) {
+    {
+        LocalStorage storage(backend);
+        auto slot = LocalStorage::require().open("KMR_QZ3_01");
+        slot->set("info", L{1, 3, false, 0, false, true, 0, true});
+        slot->set("scores", L(20, StorageValue(0)));
+        slot->set("loose", L(19, StorageValue(1)));
+        slot->set("gates_int", L{true, 2});
+        ASSERT_TRUE(slot->flush());
+    }
+    LocalStorage storage(backend);
+    auto slot = storage.open("KMR_QZ3_01");
+    ASSERT_TRUE(slot->has("info"));
+    const L& info = slot->get("info")->asList();
+    ASSERT_EQ(info.size(), 8u);
+    EXPECT_EQ(info[0], StorageValue(1));
+    EXPECT_TRUE(info[0].isInt());
+    EXPECT_TRUE(info[2].isBool());
+    EXPECT_EQ(info[5], StorageValue(true));
+    EXPECT_EQ(slot->get("scores")->asList().size(), 20u);
+    EXPECT_EQ(slot->get("loose")->asList(), L(19, StorageValue(1)));
+    EXPECT_EQ(*slot->get("gates_int"), StorageValue(L{true, 2}));
+}
+
+TEST_F(StorageSlotTest, TellsAnAbsentKeyFromAStoredNull) {
+    {
+        StorageSlot slot("s", backend);
+        slot.set("n", StorageValue());
+        ASSERT_TRUE(slot.flush());
+    }
+    StorageSlot slot("s", backend);
+    ASSERT_NE(slot.get("n"), nullptr);
+    EXPECT_TRUE(slot.get("n")->isNull());
+    EXPECT_EQ(slot.get("missing"), nullptr);
+    EXPECT_TRUE(slot.erase("n"));
+    EXPECT_FALSE(slot.has("n"));
+}
+
+TEST_F(StorageSlotTest, FlushWritesTheWholeSlotAsItIsNow) {
+    StorageSlot slot("s", backend);
+    slot.set("a", 1);
+    slot.set("b", 2);
+    ASSERT_TRUE(slot.flush());
+    slot.erase("a");
+    slot.set("b", "two");
+    ASSERT_TRUE(slot.flush());
+    StorageSlot again("s", backend);
+    EXPECT_EQ(again.values(), (SlotValues{{"b", StorageValue("two")}}));
+}
+
+TEST_F(StorageSlotTest, AFailedFlushIsReportedAndKeepsTheLastGoodSlot) {
+    StorageSlot slot("s", backend);
+    slot.set("a", 1);
+    ASSERT_TRUE(slot.flush());
+    backend->setFailWrites(true);
+    slot.set("a", 2);
+    std::string error;
+    EXPECT_FALSE(slot.flush(&error));
+    EXPECT_NE(error.find("no space"), std::string::npos) << error;
+    EXPECT_EQ(*StorageSlot("s", backend).get("a"), StorageValue(1));
+
+    backend->setFailWrites(false);
+    EXPECT_TRUE(slot.flush());  // the next save point writes it all again
+    EXPECT_EQ(*StorageSlot("s", backend).get("a"), StorageValue(2));
+}
+
+TEST_F(StorageSlotTest, AValueTooDeepToStoreFailsTheFlushInsteadOfThrowing) {
+    StorageValue deep = L{};
+    for (int i = 0; i < 600; ++i)
+        deep = L{deep};
+    StorageSlot slot("s", backend);
+    slot.set("deep", deep);
+    std::string error;
+    EXPECT_FALSE(slot.flush(&error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(StorageSlotTest, ACorruptSlotReadsEmptyAndIsKeptAsideNotOverwritten) {
+    backend->files()["KMR_QZ3_01"] = "{\"format\":\"game77-slot\",\"vers";
+    backend->files()["KMR_QZ3_01.corrupt-1"] = "an older casualty";
+    StorageSlot slot("KMR_QZ3_01", backend);
+    EXPECT_TRUE(slot.values().empty());
+    EXPECT_EQ(backend->files()["KMR_QZ3_01.corrupt-1"], "an older casualty");
+    EXPECT_EQ(backend->files()["KMR_QZ3_01.corrupt-2"], "{\"format\":\"game77-slot\",\"vers");
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("KMR_QZ3_01.corrupt-2"), std::string::npos) << traces[0];
+
+    slot.set("info", L{1});
+    ASSERT_TRUE(slot.flush());
+    EXPECT_EQ(backend->files()["KMR_QZ3_01.corrupt-2"], "{\"format\":\"game77-slot\",\"vers");
+}
+
+// A backend whose set-aside fails, as when the folder turned read-only.
+class StuckBackend : public MemoryStorageBackend {
+  public:
+    bool stuck = true;
+    std::string setAside(const std::string& slot) override {
+        if (stuck)
+            throw StorageError("read-only");
+        return MemoryStorageBackend::setAside(slot);
+    }
+};
+
+TEST_F(StorageSlotTest, CorruptBytesThatCannotBeSetAsideAreNeverWrittenOver) {
+    auto stuck = std::make_shared<StuckBackend>();
+    stuck->files()["s"] = "garbage";
+    StorageSlot slot("s", stuck);
+    slot.set("a", 1);
+    EXPECT_FALSE(slot.flush());
+    EXPECT_EQ(stuck->files()["s"], "garbage");
+
+    stuck->stuck = false;
+    EXPECT_TRUE(slot.flush());
+    EXPECT_EQ(stuck->files()["s.corrupt-1"], "garbage");
+    EXPECT_EQ(*StorageSlot("s", stuck).get("a"), StorageValue(1));
+}
+
+TEST_F(StorageSlotTest, SlotNamesThatCouldEscapeTheFolderAreRefused) {
+    const std::string refused[] = {"",         ".",
+                                   "..",       "../x",
+                                   "a/b",      "/etc/passwd",
+                                   ".hidden",  "a\\b",
+                                   "a b",      std::string("a\0b", 3),
+                                   "\xC3\xA9", std::string(65, 'a')};
+    for (const std::string& name : refused) {
+        EXPECT_FALSE(StorageSlot::isValidName(name)) << name;
+        EXPECT_THROW(StorageSlot(name, backend), std::invalid_argument) << name;
+    }
+    const std::string accepted[] = {"KMR_QZ3_01", "a", "a.b-c_9", std::string(64, 'z')};
+    for (const std::string& name : accepted)
+        EXPECT_TRUE(StorageSlot::isValidName(name)) << name;
+    EXPECT_TRUE(backend->files().empty());
+}
+
+TEST_F(StorageSlotTest, OpeningANameTwiceGivesTheSameSlot) {
+    LocalStorage storage(backend);
+    auto a = storage.open("s");
+    a->set("k", 5);
+    EXPECT_EQ(storage.open("s"), a);
+    EXPECT_NE(storage.open("t"), a);
+    EXPECT_THROW(storage.open("../s"), std::invalid_argument);
+}
+
+TEST_F(StorageSlotTest, TheNewestStorageIsCurrentUntilItIsDestroyed) {
+    EXPECT_EQ(LocalStorage::current(), nullptr);
+    EXPECT_THROW(LocalStorage::require(), std::logic_error);
+    LocalStorage outer(backend);
+    {
+        LocalStorage inner(std::make_shared<MemoryStorageBackend>());
+        EXPECT_EQ(&LocalStorage::require(), &inner);
+    }
+    EXPECT_EQ(&LocalStorage::require(), &outer);
+}
+
+}  // namespace
+}  // namespace engine
