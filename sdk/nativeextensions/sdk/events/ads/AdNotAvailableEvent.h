@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Json.h"
+
+namespace nativeextensions::sdk::events::ads {
+
+class AdNotAvailableEvent : public engine::Event {
+  public:
+    explicit AdNotAvailableEvent(const engine::json::Value& eventParams);
+    std::string toString() const override;
+
+    std::optional<std::string> adType;
+};
+
+}  // namespace nativeextensions::sdk::events::ads

@@ -1,0 +1,373 @@
+#include "sim/SdkNativeSide.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Json.h"
+#include "sdk/nativeextensions/sdk/Nuvolane.h"
+
+namespace sim {
+
+namespace json = engine::json;
+using engine::NativeArgs;
+using engine::NativeValue;
+
+struct SdkNativeSide::State {
+    Settings settings;
+    std::map<std::string, std::string> failures;
+    std::map<std::string, NativeValue> answers;
+    std::map<std::string, std::optional<std::string>> configValues;
+    std::vector<SdkNativeCall> calls;
+    std::vector<std::string> nativeLog;
+    std::weak_ptr<engine::EventDispatcher> context;
+
+    void post(const std::string& code, std::optional<std::string> level) {
+        auto ctx = std::static_pointer_cast<engine::ExtensionContext>(context.lock());
+        if (ctx && !ctx->disposed())
+            ctx->raiseStatus(code, std::move(level));
+    }
+
+    std::optional<std::string> readFile(const std::string& fileName) const {
+        std::ifstream in(settings.assetsDir + "/" + fileName, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    NativeValue call(const std::string& name, const NativeArgs& args);
+    NativeValue answer(const std::string& name, const NativeArgs& args);
+    void postAfterInit();
+    std::optional<std::string> configValue(const std::string& key) const;
+};
+
+namespace {
+
+// The native side that a context holds; it hands every call to the shared state,
+// which the test's SdkNativeSide object reads and configures.
+class Binding final : public engine::NativeImplementation {
+  public:
+    explicit Binding(std::shared_ptr<SdkNativeSide::State> state) : state_(std::move(state)) {}
+    NativeValue call(const std::string& name, const NativeArgs& args) override {
+        return state_->call(name, args);
+    }
+
+  private:
+    std::shared_ptr<SdkNativeSide::State> state_;
+};
+
+std::string textArg(const NativeArgs& args, std::size_t i) {
+    if (i < args.size()) {
+        if (const auto* s = std::get_if<std::string>(&args[i]))
+            return *s;
+    }
+    return {};
+}
+
+NativeValue text(const std::optional<std::string>& s) {
+    return s ? NativeValue(*s) : NativeValue();
+}
+
+}  // namespace
+
+NativeValue SdkNativeSide::State::call(const std::string& name, const NativeArgs& args) {
+    if (name == "ffiLogNative") {
+        nativeLog.push_back(textArg(args, 0));
+    } else {
+        calls.push_back({name, args});
+    }
+    if (settings.strict && knownFunctions().count(name) == 0) {
+        throw engine::NativeCallError("unknown native function: " + name);
+    }
+    if (auto f = failures.find(name); f != failures.end())
+        throw engine::NativeCallError(f->second);
+    if (auto a = answers.find(name); a != answers.end())
+        return a->second;
+    return answer(name, args);
+}
+
+NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeArgs& args) {
+    if (name == "ffiCheckAgeGate") {
+        if (const auto& gate = settings.ageGate) {
+            auto payload = json::Value::object();
+            payload.asObject()->set("passed", gate->passed);
+            payload.asObject()->set("age", gate->age ? json::Value(*gate->age) : json::Value());
+            payload.asObject()->set("checkPrivacyPolicy", gate->checkPrivacyPolicy);
+            post("AGE_GATE_STATUS", json::stringify(payload));
+        }
+    } else if (name == "ffiCheckPrivacyPolicy") {
+        if (settings.privacyPolicyAccepted) {
+            post("PRIVACY_POLICY_STATUS", std::string("{\"accepted\":") +
+                                              (*settings.privacyPolicyAccepted ? "true" : "false") +
+                                              "}");
+        }
+    } else if (name == "ffiInit") {
+        postAfterInit();
+    } else if (name == "ffiRequestServerTime") {
+        if (settings.serverTime) {
+            post("SERVER_TIME_REQUEST_SUCCESS",
+                 "{\"serverTime\":" + engine::numberToString(*settings.serverTime) + "}");
+        } else {
+            post(
+                "SERVER_TIME_REQUEST_FAILED",
+                R"({"id":1,"name":"ServerTimeError","message":"The server time is not available."})");
+        }
+    } else if (name == "ffiGetUserId" || name == "ffiGetNuvolaneUserId") {
+        return text(settings.userId);
+    } else if (name == "ffiGetDeviceId") {
+        return text(settings.deviceId);
+    } else if (name == "ffiGetConfigValue") {
+        return text(configValue(textArg(args, 0)));
+    } else if (name == "ffiGetConfigAll") {
+        return text(readFile("defaultGameConfig.json"));
+    }
+    return {};
+}
+
+void SdkNativeSide::State::postAfterInit() {
+    if (settings.postConfigUpdated)
+        post("CONFIG_UPDATED", std::nullopt);
+    if (settings.postGameData) {
+        if (auto gameData = readFile("defaultGameData.json"))
+            post("GAME_DATA_AVAILABLE", *gameData);
+    }
+    if (settings.postUserData) {
+        // The player's data goes out as two JSON texts, as the SDK reports it.
+        auto player = json::tryParse(readFile("defaultPlayerData.json").value_or(""));
+        auto payload = json::Value::object();
+        if (player) {
+            if (const auto* wallet = player->get("wallet")) {
+                payload.asObject()->set("wallet", json::stringify(*wallet));
+            }
+            if (const auto* inventory = player->get("inventory")) {
+                payload.asObject()->set("inventory", json::stringify(*inventory));
+            }
+        }
+        post("USER_DATA_AVAILABLE", json::stringify(payload));
+    }
+}
+
+std::optional<std::string> SdkNativeSide::State::configValue(const std::string& key) const {
+    if (auto it = configValues.find(key); it != configValues.end())
+        return it->second;
+    auto config = json::tryParse(readFile("defaultGameConfig.json").value_or(""));
+    if (!config)
+        return std::nullopt;
+    const auto* member = config->get(key);
+    if (!member || member->isNull())
+        return std::nullopt;
+    return member->isString() ? member->asString() : json::stringify(*member);
+}
+
+SdkNativeSide::SdkNativeSide() : SdkNativeSide(Settings{}) {}
+
+SdkNativeSide::SdkNativeSide(Settings settings) : state_(std::make_shared<State>()) {
+    if (settings.assetsDir.empty())
+        settings.assetsDir = G77_ASSETS_DIR;
+    state_->settings = std::move(settings);
+    std::weak_ptr<State> weak = state_;
+    engine::ExtensionContext::registerImplementation(
+        nativeextensions::sdk::Nuvolane::EXTENSION_ID,
+        [weak](engine::ExtensionContext& context,
+               const std::string&) -> std::unique_ptr<engine::NativeImplementation> {
+            auto state = weak.lock();
+            if (!state)
+                return nullptr;
+            state->context = context.weak_from_this();
+            return std::make_unique<Binding>(state);
+        });
+}
+
+SdkNativeSide::~SdkNativeSide() {
+    engine::ExtensionContext::unregisterImplementation(
+        nativeextensions::sdk::Nuvolane::EXTENSION_ID);
+}
+
+SdkNativeSide::Settings& SdkNativeSide::settings() {
+    return state_->settings;
+}
+
+void SdkNativeSide::failOn(const std::string& function, const std::string& message) {
+    state_->failures[function] = message;
+}
+
+void SdkNativeSide::clearFailures() {
+    state_->failures.clear();
+}
+
+void SdkNativeSide::setAnswer(const std::string& function, NativeValue answer) {
+    state_->answers[function] = std::move(answer);
+}
+
+void SdkNativeSide::setConfigValue(const std::string& key, std::optional<std::string> value) {
+    state_->configValues[key] = std::move(value);
+}
+
+const std::vector<SdkNativeCall>& SdkNativeSide::calls() const {
+    return state_->calls;
+}
+
+std::vector<std::string> SdkNativeSide::callNames() const {
+    std::vector<std::string> names;
+    for (const auto& c : state_->calls)
+        names.push_back(c.name);
+    return names;
+}
+
+const std::vector<std::string>& SdkNativeSide::nativeLog() const {
+    return state_->nativeLog;
+}
+
+void SdkNativeSide::clearRecords() {
+    state_->calls.clear();
+    state_->nativeLog.clear();
+}
+
+void SdkNativeSide::postStatus(const std::string& code, std::optional<std::string> level) {
+    state_->post(code, std::move(level));
+}
+
+bool SdkNativeSide::attached() const {
+    auto ctx = std::static_pointer_cast<engine::ExtensionContext>(state_->context.lock());
+    return ctx && !ctx->disposed();
+}
+
+std::optional<std::string> SdkNativeSide::defaultFile(const std::string& fileName) const {
+    return state_->readFile(fileName);
+}
+
+const std::set<std::string>& SdkNativeSide::knownFunctions() {
+    static const std::set<std::string> names{
+        "ffiAddCurrencyToWallet",
+        "ffiAddExternalId",
+        "ffiAddItemToInventory",
+        "ffiAddUniqueItemToInventory",
+        "ffiAttachBridge",
+        "ffiBuyBundle",
+        "ffiCheckAgeGate",
+        "ffiCheckPrivacyPolicy",
+        "ffiClaimTierReward",
+        "ffiClaimToken",
+        "ffiClearDiskCache",
+        "ffiClosedParentalGate",
+        "ffiCollectDailyBonus",
+        "ffiConfirmUserIdChange",
+        "ffiCreateUniqueItem",
+        "ffiDeeplinkReceivedHST",
+        "ffiDisableAutomaticRegisterForPushNotifications",
+        "ffiDisablePushNotifications",
+        "ffiEnablePushNotifications",
+        "ffiGetAllPackages",
+        "ffiGetAllPromotions",
+        "ffiGetAllTieredEvents",
+        "ffiGetBooleanFirebaseRemoteConfig",
+        "ffiGetBundlePromotion",
+        "ffiGetConfigAll",
+        "ffiGetConfigValue",
+        "ffiGetDailyBonusConfig",
+        "ffiGetDeviceId",
+        "ffiGetDoubleFirebaseRemoteConfig",
+        "ffiGetFeatureVersionId",
+        "ffiGetFirebaseInstanceId",
+        "ffiGetImagePath",
+        "ffiGetInventory",
+        "ffiGetLiveEventConfig",
+        "ffiGetLiveEventEndDate",
+        "ffiGetLiveEventStartDate",
+        "ffiGetLocalization",
+        "ffiGetLocalizationArgs",
+        "ffiGetLocalizationMap",
+        "ffiGetLongFirebaseRemoteConfig",
+        "ffiGetNuvolaneGameData",
+        "ffiGetNuvolaneUserId",
+        "ffiGetOtherUsersGameState",
+        "ffiGetPackage",
+        "ffiGetPackagePromotion",
+        "ffiGetPrivValue",
+        "ffiGetPrivateGameState",
+        "ffiGetPublicGameState",
+        "ffiGetStringFirebaseRemoteConfig",
+        "ffiGetTieredEventProgress",
+        "ffiGetUserId",
+        "ffiGetUserProvider",
+        "ffiGetWallet",
+        "ffiHideBannerAd",
+        "ffiInit",
+        "ffiIsAdAvailable",
+        "ffiIsLoggedIn",
+        "ffiLogNative",
+        "ffiMergeUserData",
+        "ffiOnActivate",
+        "ffiOnBack",
+        "ffiOnDeactivate",
+        "ffiOpenGacha",
+        "ffiOpenLiveEvent",
+        "ffiPlayMoreApps",
+        "ffiPlayVideo",
+        "ffiPreloadItemAndBundleImages",
+        "ffiProcessUserDataTransactions",
+        "ffiRegisterDevice",
+        "ffiRegisterForPushNotifications",
+        "ffiRemoveExternalId",
+        "ffiRemoveUniqueItemFromInventory",
+        "ffiRequestAd",
+        "ffiRequestAllDangerousPermissions",
+        "ffiRequestBannerAd",
+        "ffiRequestDailyBonus",
+        "ffiRequestDangerousPermission",
+        "ffiRequestFirebaseRemoteConfig",
+        "ffiRequestGameConfig",
+        "ffiRequestImage",
+        "ffiRequestInterstitial",
+        "ffiRequestLiveEvent",
+        "ffiRequestLocalization",
+        "ffiRequestMoreApps",
+        "ffiRequestPromotions",
+        "ffiRequestRewardVideo",
+        "ffiRequestServerTime",
+        "ffiRequestSplashScreen",
+        "ffiRequestTieredEvents",
+        "ffiRequestUserData",
+        "ffiResetData",
+        "ffiResetInventory",
+        "ffiResetPlayerData",
+        "ffiResetWallet",
+        "ffiSavePrivValue",
+        "ffiSetAdTestDevice",
+        "ffiSetApplicationPackageName",
+        "ffiSetCurrencyLimit",
+        "ffiSetFirebaseRemoteConfigDefaults",
+        "ffiSetItemLimit",
+        "ffiSetPluginInformation",
+        "ffiSetPrivateGameState",
+        "ffiSetPublicGameState",
+        "ffiSetUserId",
+        "ffiShowAppRatePopup",
+        "ffiShowAppSettings",
+        "ffiShowBannerAd",
+        "ffiShowDailyBonus",
+        "ffiShowHelpCenterWebview",
+        "ffiShowInterstitial",
+        "ffiShowMergeConflictDialog",
+        "ffiShowMergeFailedDialog",
+        "ffiShowNativeDialog",
+        "ffiShowPrivacyPolicySettings",
+        "ffiShowPromotionScreen",
+        "ffiShowSplashScreen",
+        "ffiShowSyncErrorDialog",
+        "ffiShowTieredEventProgress",
+        "ffiShowUnauthorizedDialog",
+        "ffiSubtractCurrencyFromWallet",
+        "ffiSubtractItemFromInventory",
+        "ffiTrackEvent",
+        "ffiUpdatePlayerData",
+        "ffiUpdateUniqueItemFromInventory",
+        "ffiUserLogin",
+        "ffiUserLogout",
+        "ffiUserPlayAsGuest",
+    };
+    return names;
+}
+
+}  // namespace sim

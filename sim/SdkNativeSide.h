@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/NativeExtension.h"
+
+namespace sim {
+
+// One native call as the simulated side received it.
+struct SdkNativeCall {
+    std::string name;
+    engine::NativeArgs args;
+    bool operator==(const SdkNativeCall&) const = default;
+};
+
+// The publisher SDK's native side, simulated. While an object of this class
+// lives, it is the native side of the SDK's extension id: a context made for that
+// id talks to it. It answers every call at once, records every call with its
+// arguments (lines of ffiLogNative are kept apart), and posts its answers as
+// status events on the loop, never inside a call.
+class SdkNativeSide {
+  public:
+    // What the age gate answers.
+    struct AgeGateAnswer {
+        bool passed = true;
+        std::optional<std::string> age = "16+";
+        bool checkPrivacyPolicy = true;
+    };
+
+    struct Settings {
+        // nullopt: the dialog stays open and never answers.
+        std::optional<AgeGateAnswer> ageGate = AgeGateAnswer{};
+        std::optional<bool> privacyPolicyAccepted = true;
+        // Posted after ffiInit, in this order.
+        bool postConfigUpdated = true;
+        bool postGameData = true;
+        bool postUserData = true;
+        // Answer of ffiRequestServerTime; nullopt posts a failure.
+        std::optional<double> serverTime = 1.7e12;
+        std::optional<std::string> userId = "sim-user-0001";
+        std::optional<std::string> deviceId = "sim-device-0001";
+        // A function name that no part of the bridge uses throws.
+        bool strict = true;
+        // Where the four default data files are.
+        std::string assetsDir;
+    };
+
+    SdkNativeSide();
+    explicit SdkNativeSide(Settings settings);
+    ~SdkNativeSide();
+    SdkNativeSide(const SdkNativeSide&) = delete;
+    SdkNativeSide& operator=(const SdkNativeSide&) = delete;
+
+    Settings& settings();
+
+    // The named function throws NativeCallError(message) until cleared.
+    void failOn(const std::string& function, const std::string& message = "simulated failure");
+    void clearFailures();
+    // A fixed answer for a function (replaces its default answer).
+    void setAnswer(const std::string& function, engine::NativeValue answer);
+    // Remote configuration values (ffiGetConfigValue); the default game
+    // configuration's top-level members answer when no value is set here.
+    void setConfigValue(const std::string& key, std::optional<std::string> value);
+
+    const std::vector<SdkNativeCall>& calls() const;
+    std::vector<std::string> callNames() const;
+    // The texts sent to ffiLogNative, in order.
+    const std::vector<std::string>& nativeLog() const;
+    void clearRecords();
+
+    // Posts a status event to the SDK's context (delivered between ticks). Does
+    // nothing while no context is attached.
+    void postStatus(const std::string& code, std::optional<std::string> level);
+    bool attached() const;
+
+    // Every function name that the bridge's native calls use.
+    static const std::set<std::string>& knownFunctions();
+
+    // The default data file's text, or nullopt when it cannot be read.
+    std::optional<std::string> defaultFile(const std::string& fileName) const;
+
+    struct State;
+
+  private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace sim
