@@ -110,6 +110,14 @@ void EventDispatcher::invokeListeners(Event& event) {
     // (their serial is newer); records are only erased at depth 0, so indices and
     // the running function stay valid while handlers add and remove listeners.
     const std::uint64_t snapshot = detail::nextListenerSerial();
+    // The depth must come back down even when a listener throws, or removed
+    // records would never be dropped.
+    struct DepthGuard {
+        TypeList* list;
+        ~DepthGuard() {
+            if (--list->depth == 0) compact(*list);
+        }
+    } guard{list};
     ++list->depth;
     for (std::size_t i = 0; i < list->records.size(); ++i) {
         detail::ListenerRecord& rec = *list->records[i];
@@ -118,7 +126,6 @@ void EventDispatcher::invokeListeners(Event& event) {
         rec.fn(event);
         if (event.stoppedImmediate_) break;
     }
-    if (--list->depth == 0) compact(*list);
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

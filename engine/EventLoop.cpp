@@ -148,6 +148,12 @@ void EventLoop::broadcastEnterFrame() {
 
 void EventLoop::invokeFrameListenersOf(EventDispatcher* d, Event& event) {
     const std::uint64_t snapshot = detail::nextListenerSerial();
+    struct DepthGuard {
+        EventLoop* loop;
+        ~DepthGuard() {
+            if (--loop->broadcastDepth_ == 0) loop->compactFrameListeners();
+        }
+    } guard{this};
     ++broadcastDepth_;
     for (std::size_t i = 0; i < frameListeners_.size(); ++i) {
         FrameRecord& rec = *frameListeners_[i];
@@ -156,7 +162,6 @@ void EventLoop::invokeFrameListenersOf(EventDispatcher* d, Event& event) {
         rec.fn(event);
         if (event.stoppedImmediate_) break;
     }
-    if (--broadcastDepth_ == 0) compactFrameListeners();
 }
 
 void trace(std::string_view line) {

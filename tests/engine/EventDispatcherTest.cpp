@@ -153,3 +153,28 @@ TEST_F(EventDispatcherTest, AThrowingNoticeIsTracedAndTheLoopGoesOn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventDispatcherThrowTest, AListenerThatThrowsLeavesTheListConsistent) {
+    EventLoop loop;
+    auto d = std::make_shared<EventDispatcher>();
+    int calls = 0;
+    int tag = 0;
+    d->addListener("x", ListenerKey::tagged(&tag, 1), [&](Event&) {
+        ++calls;
+        // Removed during the dispatch, then the dispatch is left by an exception.
+        d->removeListener("x", ListenerKey::tagged(&tag, 1));
+        throw std::runtime_error("listener failed");
+    });
+    EXPECT_THROW(d->dispatchEvent(Event("x")), std::runtime_error);
+    EXPECT_FALSE(d->hasEventListener("x"));
+    // Re-adding works as for a fresh list (the old record was dropped, not left dangling).
+    d->addListener("x", ListenerKey::tagged(&tag, 1), [&](Event&) { ++calls; });
+    d->dispatchEvent(Event("x"));
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace engine
