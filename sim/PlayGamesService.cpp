@@ -30,38 +30,45 @@ PlayGamesService* g_live = nullptr;
 
 const NativeValue& argAt(const std::string& name, const NativeArgs& args, std::size_t index,
                          const char* what) {
-    if (index >= args.size()) badArgument(name, index, what);
+    if (index >= args.size())
+        badArgument(name, index, what);
     return args[index];
 }
 
 std::string textArg(const std::string& name, const NativeArgs& args, std::size_t index) {
     const auto* s = std::get_if<std::string>(&argAt(name, args, index, "a text"));
-    if (s == nullptr) badArgument(name, index, "a text");
+    if (s == nullptr)
+        badArgument(name, index, "a text");
     return *s;
 }
 
 std::int32_t intArg(const std::string& name, const NativeArgs& args, std::size_t index) {
     const auto* i = std::get_if<std::int32_t>(&argAt(name, args, index, "an integer"));
-    if (i == nullptr) badArgument(name, index, "an integer");
+    if (i == nullptr)
+        badArgument(name, index, "an integer");
     return *i;
 }
 
 double numberArg(const std::string& name, const NativeArgs& args, std::size_t index) {
     const NativeValue& v = argAt(name, args, index, "a number");
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+        return *i;
     badArgument(name, index, "a number");
 }
 
 bool boolArg(const std::string& name, const NativeArgs& args, std::size_t index) {
     const auto* b = std::get_if<bool>(&argAt(name, args, index, "a boolean"));
-    if (b == nullptr) badArgument(name, index, "a boolean");
+    if (b == nullptr)
+        badArgument(name, index, "a boolean");
     return *b;
 }
 
 Value objectWith(std::initializer_list<std::pair<const char*, Value>> members) {
     Value v = Value::object();
-    for (const auto& [key, value] : members) v.asObject()->set(key, value);
+    for (const auto& [key, value] : members)
+        v.asObject()->set(key, value);
     return v;
 }
 
@@ -73,7 +80,8 @@ bool better(const PlayGamesService::Leaderboard& board, double a, double b) {
 std::vector<PlayGamesService::Entry> ranked(const PlayGamesService::Leaderboard& board) {
     std::vector<PlayGamesService::Entry> entries = board.entries;
     std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
-        if (a.score != b.score) return better(board, a.score, b.score);
+        if (a.score != b.score)
+            return better(board, a.score, b.score);
         return a.timestamp < b.timestamp;
     });
     return entries;
@@ -89,7 +97,9 @@ void PlayGamesService::install(Config config) {
         });
 }
 
-PlayGamesService* PlayGamesService::live() { return g_live; }
+PlayGamesService* PlayGamesService::live() {
+    return g_live;
+}
 
 PlayGamesService::PlayGamesService(engine::ExtensionContext& context, Config config)
     : context_(context), config_(std::move(config)), signedIn_(config_.signedIn) {
@@ -97,20 +107,23 @@ PlayGamesService::PlayGamesService(engine::ExtensionContext& context, Config con
 }
 
 PlayGamesService::~PlayGamesService() {
-    if (g_live == this) g_live = nullptr;
+    if (g_live == this)
+        g_live = nullptr;
 }
 
 std::vector<std::string> PlayGamesService::callTexts(bool withLogNative) const {
     std::vector<std::string> texts;
     for (const auto& c : calls_)
-        if (withLogNative || c.name != "ffiLogNative") texts.push_back(describe(c));
+        if (withLogNative || c.name != "ffiLogNative")
+            texts.push_back(describe(c));
     return texts;
 }
 
 std::string PlayGamesService::describe(const Call& call) {
     std::string s = call.name + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
-        if (i > 0) s += ", ";
+        if (i > 0)
+            s += ", ";
         const NativeValue& v = call.args[i];
         if (const auto* t = std::get_if<std::string>(&v)) {
             s += '"' + *t + '"';
@@ -120,7 +133,8 @@ std::string PlayGamesService::describe(const Call& call) {
             s += std::to_string(*n);
         } else if (const auto* d = std::get_if<double>(&v)) {
             std::string r = engine::numberToString(*d);
-            if (r.find_first_of(".eNI") == std::string::npos) r += ".0";
+            if (r.find_first_of(".eNI") == std::string::npos)
+                r += ".0";
             s += r;
         } else {
             s += "null";
@@ -142,11 +156,13 @@ NativeValue PlayGamesService::dispatch(const std::string& name, const NativeArgs
     } else if (name == "ffiInitGPG") {
         std::int32_t autoSignIn = intArg(name, args, 0);
         boolArg(name, args, 1);
-        if (autoSignIn == 1) signInFlow();
+        if (autoSignIn == 1)
+            signInFlow();
     } else if (name == "ffiSignIn") {
         signInFlow();
     } else if (name == "ffiSignOut") {
-        if (signedIn_) signOutFromService();
+        if (signedIn_)
+            signOutFromService();
     } else if (name == "ffiGetCurrentPlayerId") {
         return signedIn_ ? config_.player.id : std::string();
     } else if (name == "ffiGetCurrentPlayerName") {
@@ -232,12 +248,13 @@ void PlayGamesService::changeAchievement(const std::string& name, const NativeAr
     std::string id = textArg(name, args, 0);
     std::int32_t steps = withSteps ? intArg(name, args, 1) : 0;
     intArg(name, args, withSteps ? 2 : 1);
-    std::string base = name == "ffiIncrementAchievement" ? "INCREMENT_ACHIEVEMENT"
+    std::string base = name == "ffiIncrementAchievement"  ? "INCREMENT_ACHIEVEMENT"
                        : name == "ffiSetAchievementSteps" ? "SET_ACHIEVEMENT_STEPS"
                        : name == "ffiRevealAchievement"   ? "REVEAL_ACHIEVEMENT"
                                                           : "UNLOCK_ACHIEVEMENT";
     Value about = objectWith({{"achievementId", id}});
-    if (!signedIn_) return fail(base + "_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (!signedIn_)
+        return fail(base + "_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
     Achievement* a = findAchievement(id);
     if (a == nullptr)
         return fail(base + "_FAILED", DEVELOPER_ERROR, "Unknown achievement.", about);
@@ -252,14 +269,16 @@ void PlayGamesService::changeAchievement(const std::string& name, const NativeAr
                                   ? std::int64_t{a->currentSteps} + steps
                                   : std::max<std::int64_t>(a->currentSteps, steps);
         a->currentSteps = static_cast<std::int32_t>(std::min<std::int64_t>(wanted, a->totalSteps));
-        if (a->currentSteps >= a->totalSteps) a->state = gpg::GPGAchievementState::UNLOCKED;
+        if (a->currentSteps >= a->totalSteps)
+            a->state = gpg::GPGAchievementState::UNLOCKED;
         about.asObject()->set("numSteps", Value(a->currentSteps));
     } else if (name == "ffiRevealAchievement") {
         if (a->state == gpg::GPGAchievementState::HIDDEN)
             a->state = gpg::GPGAchievementState::REVEALED;
     } else {
         a->state = gpg::GPGAchievementState::UNLOCKED;
-        if (a->type == gpg::GPGAchievementType::INCREMENTAL) a->currentSteps = a->totalSteps;
+        if (a->type == gpg::GPGAchievementType::INCREMENTAL)
+            a->currentSteps = a->totalSteps;
     }
     a->lastUpdated = now();
     answer(base + "_SUCCEEDED", about);
@@ -272,13 +291,13 @@ void PlayGamesService::submitScore(const NativeArgs& args) {
     intArg(name, args, 2);
     std::string tag = textArg(name, args, 3);
     Value about = objectWith({{"leaderboardId", id}});
-    if (!signedIn_) return fail("SUBMIT_SCORE_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (!signedIn_)
+        return fail("SUBMIT_SCORE_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
     Leaderboard* board = findLeaderboard(id);
     if (board == nullptr)
         return fail("SUBMIT_SCORE_FAILED", DEVELOPER_ERROR, "Unknown leaderboard.", about);
     if (!std::isfinite(score) || std::floor(score) != score)
-        return fail("SUBMIT_SCORE_FAILED", DEVELOPER_ERROR, "Score must be a whole number.",
-                    about);
+        return fail("SUBMIT_SCORE_FAILED", DEVELOPER_ERROR, "Score must be a whole number.", about);
     auto mine = std::find_if(board->entries.begin(), board->entries.end(),
                              [&](const Entry& e) { return e.playerId == config_.player.id; });
     if (mine == board->entries.end()) {
@@ -300,7 +319,8 @@ void PlayGamesService::loadScores(const std::string& name, const NativeArgs& arg
     boolArg(name, args, 4);
     intArg(name, args, 5);
     Value about = objectWith({{"leaderboardId", id}});
-    if (!signedIn_) return fail("LOAD_SCORES_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (!signedIn_)
+        return fail("LOAD_SCORES_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
     Leaderboard* board = findLeaderboard(id);
     if (board == nullptr)
         return fail("LOAD_SCORES_FAILED", DEVELOPER_ERROR, "Unknown leaderboard.", about);
@@ -374,14 +394,18 @@ void PlayGamesService::show(View view, const std::string& leaderboardId) {
         return;
     }
     openViews_[static_cast<int>(view)] = true;
-    if (view == View::Leaderboard) shownLeaderboard_ = leaderboardId;
+    if (view == View::Leaderboard)
+        shownLeaderboard_ = leaderboardId;
 }
 
-bool PlayGamesService::isOpen(View view) const { return openViews_[static_cast<int>(view)]; }
+bool PlayGamesService::isOpen(View view) const {
+    return openViews_[static_cast<int>(view)];
+}
 
 void PlayGamesService::close(View view) {
     bool& open = openViews_[static_cast<int>(view)];
-    if (!open) return;
+    if (!open)
+        return;
     open = false;
     switch (view) {
         case View::Achievements:
@@ -420,13 +444,15 @@ void PlayGamesService::fail(const std::string& code, std::int32_t errorId,
 
 const PlayGamesService::Achievement* PlayGamesService::achievement(const std::string& id) const {
     for (const auto& a : config_.achievements)
-        if (a.id == id) return &a;
+        if (a.id == id)
+            return &a;
     return nullptr;
 }
 
 const PlayGamesService::Leaderboard* PlayGamesService::leaderboard(const std::string& id) const {
     for (const auto& b : config_.leaderboards)
-        if (b.id == id) return &b;
+        if (b.id == id)
+            return &b;
     return nullptr;
 }
 

@@ -35,11 +35,13 @@ ClassState& state() {
 
 // The one status subscription on the context belongs to the class, not to an
 // instance, so that no status reaches an instance that is gone.
-engine::ListenerKey statusKey() { return engine::ListenerKey::tagged(&state(), 1); }
+engine::ListenerKey statusKey() {
+    return engine::ListenerKey::tagged(&state(), 1);
+}
 
 // Clears the creating flag however the constructor ends.
 class CreatingScope {
-public:
+  public:
     CreatingScope() { state().isCreating = true; }
     ~CreatingScope() { state().isCreating = false; }
     CreatingScope(const CreatingScope&) = delete;
@@ -67,8 +69,10 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 }
 
 bool isTokenKey(std::string_view literal) {
-    if (literal == "\"token\"") return true;
-    if (literal.find('\\') == std::string_view::npos) return false;
+    if (literal == "\"token\"")
+        return true;
+    if (literal.find('\\') == std::string_view::npos)
+        return false;
     auto decoded = engine::json::tryParse(literal);
     return decoded && decoded->isString() && decoded->asString() == "token";
 }
@@ -93,11 +97,14 @@ std::string maskToken(std::string_view text) {
         std::string_view literal = text.substr(i, end - i);
         out.append(literal);
         i = end;
-        if (!isTokenKey(literal)) continue;
+        if (!isTokenKey(literal))
+            continue;
         std::size_t colon = skipBlanks(text, i);
-        if (colon >= text.size() || text[colon] != ':') continue;
+        if (colon >= text.size() || text[colon] != ':')
+            continue;
         std::size_t value = skipBlanks(text, colon + 1);
-        if (value >= text.size() || text[value] != '"') continue;
+        if (value >= text.size() || text[value] != '"')
+            continue;
         out.append(text.substr(i, value - i));
         out += TOKEN_MASK;
         std::size_t valueEnd = endOfString(text, value);
@@ -107,21 +114,29 @@ std::string maskToken(std::string_view text) {
 }
 
 bool truthOf(const NativeValue& v) {
-    if (const bool* b = std::get_if<bool>(&v)) return *b;
-    if (const std::string* s = std::get_if<std::string>(&v)) return !s->empty();
-    if (const std::int32_t* i = std::get_if<std::int32_t>(&v)) return *i != 0;
-    if (const double* d = std::get_if<double>(&v)) return *d != 0 && !std::isnan(*d);
+    if (const bool* b = std::get_if<bool>(&v))
+        return *b;
+    if (const std::string* s = std::get_if<std::string>(&v))
+        return !s->empty();
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&v))
+        return *i != 0;
+    if (const double* d = std::get_if<double>(&v))
+        return *d != 0 && !std::isnan(*d);
     return false;
 }
 
 std::optional<std::string> textOf(const NativeValue& v) {
     if (const std::string* s = std::get_if<std::string>(&v)) {
-        if (s->empty()) return std::nullopt;
+        if (s->empty())
+            return std::nullopt;
         return *s;
     }
-    if (const bool* b = std::get_if<bool>(&v)) return std::string(*b ? "true" : "false");
-    if (const std::int32_t* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
-    if (const double* d = std::get_if<double>(&v)) return engine::numberToString(*d);
+    if (const bool* b = std::get_if<bool>(&v))
+        return std::string(*b ? "true" : "false");
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&v))
+        return std::to_string(*i);
+    if (const double* d = std::get_if<double>(&v))
+        return engine::numberToString(*d);
     return std::nullopt;
 }
 
@@ -150,7 +165,8 @@ bool NuvolaneGPG::isSupported() {
 }
 
 void NuvolaneGPG::Log(std::string_view msg) {
-    if (!isSupported()) return;
+    if (!isSupported())
+        return;
     std::string line = TAG;
     line += ' ';
     line += msg;
@@ -159,17 +175,21 @@ void NuvolaneGPG::Log(std::string_view msg) {
 }
 
 void NuvolaneGPG::LogNative(std::string_view LogMessage) {
-    if (!isSupported() || !state().extContext) return;
+    if (!isSupported() || !state().extContext)
+        return;
     state().extContext->call("ffiLogNative", std::string(LogMessage));
 }
 
-void NuvolaneGPG::setDeviceMaker(std::string maker) { state().deviceMaker = std::move(maker); }
+void NuvolaneGPG::setDeviceMaker(std::string maker) {
+    state().deviceMaker = std::move(maker);
+}
 
 void NuvolaneGPG::resetForTests() {
     ClassState& s = state();
     s.instance.reset();
     s.isCreating = false;
-    if (s.extContext) s.extContext->removeListener(engine::StatusEvent::STATUS, statusKey());
+    if (s.extContext)
+        s.extContext->removeListener(engine::StatusEvent::STATUS, statusKey());
     s.extContext.reset();
     s.deviceMaker.clear();
 }
@@ -187,30 +207,36 @@ NuvolaneGPG::NuvolaneGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logC
 void NuvolaneGPG::initContext() {
     Log("initContext");
     ClassState& s = state();
-    if (s.extContext) return;
+    if (s.extContext)
+        return;
     auto context = engine::ExtensionContext::createExtensionContext(EXTENSION_ID, "");
-    if (!context) throw std::runtime_error("Failed creating NuvolaneGPG Extension Context.");
+    if (!context)
+        throw std::runtime_error("Failed creating NuvolaneGPG Extension Context.");
     s.extContext = context;
     context->addListener(engine::StatusEvent::STATUS, statusKey(), &NuvolaneGPG::onContextStatus);
 }
 
 void NuvolaneGPG::onContextStatus(engine::Event& event) {
     auto* status = dynamic_cast<engine::StatusEvent*>(&event);
-    if (status == nullptr) return;
+    if (status == nullptr)
+        return;
     // Held for the whole handling: a listener may dispose the instance.
     std::shared_ptr<NuvolaneGPG> self = state().instance;
-    if (self) self->handleStatus(*status);
+    if (self)
+        self->handleStatus(*status);
 }
 
 void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
     const std::string& code = status.code();
     const std::optional<std::string>& level = status.level();
     std::string line = "statusevent:" + code + "/" + (level ? maskToken(*level) : "null");
-    if (logCallback_) logCallback_(line);
+    if (logCallback_)
+        logCallback_(line);
     Log(line);
 
     std::string type = code;
-    if (type == "ALL_LEADERBOARDS_VIEW_DISMISSED") type = GoogleGamesEvent::LEADERBOARD_VIEW_DISMISSED;
+    if (type == "ALL_LEADERBOARDS_VIEW_DISMISSED")
+        type = GoogleGamesEvent::LEADERBOARD_VIEW_DISMISSED;
     GoogleGamesEvent event(type, false, false);
 
     engine::json::Value payload = engine::json::Value::object();
@@ -229,12 +255,15 @@ void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
 
 NativeValue NuvolaneGPG::call(const std::string& function, NativeArgs args) {
     auto& context = state().extContext;
-    if (!context) throw std::logic_error("NuvolaneGPG has no extension context");
+    if (!context)
+        throw std::logic_error("NuvolaneGPG has no extension context");
     const NativeArgs& plain = args;  // the overload that takes a list
     return context->call(function, plain);
 }
 
-bool NuvolaneGPG::isSignedIn() { return truthOf(call("ffiIsSignedIn")); }
+bool NuvolaneGPG::isSignedIn() {
+    return truthOf(call("ffiIsSignedIn"));
+}
 
 void NuvolaneGPG::signIn() {
     if (isSignedIn()) {
@@ -246,12 +275,14 @@ void NuvolaneGPG::signIn() {
 }
 
 void NuvolaneGPG::signOut() {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiSignOut");
 }
 
 std::optional<std::string> NuvolaneGPG::textGetter(const char* function) {
-    if (!isSignedIn()) return std::nullopt;
+    if (!isSignedIn())
+        return std::nullopt;
     return textOf(call(function));
 }
 
@@ -272,37 +303,44 @@ std::optional<std::string> NuvolaneGPG::getCurrentPlayerName() {
 }
 
 void NuvolaneGPG::incrementAchievement(const std::string& achievementId, std::int32_t numSteps) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiIncrementAchievement", {achievementId, numSteps, DEFAULT_REQUEST_ID});
 }
 
 void NuvolaneGPG::setAchievementSteps(const std::string& achievementId, std::int32_t numSteps) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiSetAchievementSteps", {achievementId, numSteps, DEFAULT_REQUEST_ID});
 }
 
 void NuvolaneGPG::revealAchievement(const std::string& achievementId) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiRevealAchievement", {achievementId, DEFAULT_REQUEST_ID});
 }
 
 void NuvolaneGPG::unlockAchievement(const std::string& achievementId) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiUnlockAchievement", {achievementId, DEFAULT_REQUEST_ID});
 }
 
 void NuvolaneGPG::loadAchievements(bool forceReload) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiLoadAchievements", {DEFAULT_REQUEST_ID, forceReload});
 }
 
 void NuvolaneGPG::showAchievements() {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiShowAchievements");
 }
 
 void NuvolaneGPG::showLeaderboard(const std::optional<std::string>& leaderboardId) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     if (!leaderboardId || leaderboardId->empty()) {
         call("ffiShowAllLeaderboards");
     } else {
@@ -312,14 +350,16 @@ void NuvolaneGPG::showLeaderboard(const std::optional<std::string>& leaderboardI
 
 void NuvolaneGPG::submitScore(const std::string& leaderboardId, double score,
                               const std::string& scoreTag) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiSubmitScore", {leaderboardId, std::floor(score), DEFAULT_REQUEST_ID, scoreTag});
 }
 
 void NuvolaneGPG::loadScores(const std::string& leaderboardId, std::int32_t timeSpan,
                              bool playerCentered, bool forceReload,
                              std::int32_t leaderboardCollection) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     if (timeSpan != GPGTimeSpan::ALL_TIME && timeSpan != GPGTimeSpan::DAILY &&
         timeSpan != GPGTimeSpan::WEEKLY)
         throw std::invalid_argument(
@@ -337,7 +377,8 @@ void NuvolaneGPG::loadScores(const std::string& leaderboardId, std::int32_t time
 
 void NuvolaneGPG::loadLeaderboardMetadata(const std::optional<std::string>& leaderboardId,
                                           bool forceReload) {
-    if (!isSignedIn()) return;
+    if (!isSignedIn())
+        return;
     call("ffiLoadLeaderboardMetadata",
          {leaderboardId.value_or(std::string()), DEFAULT_REQUEST_ID, forceReload});
 }
@@ -348,7 +389,8 @@ void NuvolaneGPG::loadAuthToken(const std::string& scopes) {
 
 void NuvolaneGPG::dispose() {
     // Only the current instance may be forgotten; a stale one leaves a newer alone.
-    if (state().instance.get() == this) state().instance.reset();
+    if (state().instance.get() == this)
+        state().instance.reset();
 }
 
 }  // namespace nativeextensions::gpg

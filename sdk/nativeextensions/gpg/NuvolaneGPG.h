@@ -22,7 +22,7 @@ namespace nativeextensions::gpg {
 // Operations marked "signed in" ask ffiIsSignedIn first and do nothing at all
 // while the player is signed out (the text getters then give null).
 class NuvolaneGPG : public engine::EventDispatcher {
-public:
+  public:
     using LogCallback = std::function<void(const std::string&)>;
 
     static constexpr const char* VERSION = "2.10.0";
@@ -80,14 +80,13 @@ public:
     // leaderboardCollection a GPGLeaderboardCollection value.
     void loadScores(const std::string& leaderboardId, std::int32_t timeSpan, bool playerCentered,
                     bool forceReload, std::int32_t leaderboardCollection);
-    void loadLeaderboardMetadata(const std::optional<std::string>& leaderboardId,
-                                 bool forceReload);
+    void loadLeaderboardMetadata(const std::optional<std::string>& leaderboardId, bool forceReload);
     // Not guarded: the service answers LOAD_AUTH_TOKEN_FAILED itself.
     void loadAuthToken(const std::string& scopes);
     // Forgets the instance; statuses that come later are dropped.
     void dispose();
 
-private:
+  private:
     static void initContext();
     static void onContextStatus(engine::Event& event);
     void handleStatus(const engine::StatusEvent& status);

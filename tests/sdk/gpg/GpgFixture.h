@@ -19,7 +19,7 @@ namespace nativeextensions::gpg::testing {
 
 // A fresh loop, an Android device and the simulated play-games service.
 class GpgFixture : public ::testing::Test {
-protected:
+  protected:
     GpgFixture() {
         loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         reset();
@@ -44,7 +44,8 @@ protected:
 
     static sim::PlayGamesService& service() {
         auto* s = sim::PlayGamesService::live();
-        if (s == nullptr) throw std::logic_error("no play-games service is live");
+        if (s == nullptr)
+            throw std::logic_error("no play-games service is live");
         return *s;
     }
 
@@ -63,7 +64,7 @@ protected:
     std::vector<std::string> traces;
     std::vector<events::GoogleGamesEvent> heard;
 
-private:
+  private:
     std::uintptr_t nextTag_ = 1;
 };
 

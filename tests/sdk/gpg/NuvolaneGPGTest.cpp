@@ -50,13 +50,13 @@ TEST_F(NuvolaneGPGCreateTest, CreateLogsItsStepsAndInitialisesTheServiceWithoutA
     auto games = NuvolaneGPG::create(false, false, nullptr);
     ASSERT_NE(games, nullptr);
     EXPECT_EQ(NuvolaneGPG::games(), games);
-    EXPECT_THAT(traces, ElementsAre("[NuvolaneVRTGPG] create", "[NuvolaneVRTGPG] new NuvolaneGPG",
-                                    "[NuvolaneVRTGPG] initContext",
-                                    "[NuvolaneVRTGPG] ffiInitGPG0"));
+    EXPECT_THAT(traces,
+                ElementsAre("[NuvolaneVRTGPG] create", "[NuvolaneVRTGPG] new NuvolaneGPG",
+                            "[NuvolaneVRTGPG] initContext", "[NuvolaneVRTGPG] ffiInitGPG0"));
     // Only the line after the context exists reaches the native log.
-    EXPECT_THAT(service().callTexts(true),
-                ElementsAre("ffiLogNative(\"[NuvolaneVRTGPG] ffiInitGPG0\")",
-                            "ffiInitGPG(0, false)"));
+    EXPECT_THAT(
+        service().callTexts(true),
+        ElementsAre("ffiLogNative(\"[NuvolaneVRTGPG] ffiInitGPG0\")", "ffiInitGPG(0, false)"));
 }
 
 TEST_F(NuvolaneGPGCreateTest, AutoSignInGoesOutAsTheIntegerOneWithThePopupFlag) {
@@ -107,8 +107,8 @@ TEST_F(NuvolaneGPGCreateTest, AMissingServiceFailsTheCreationAndLeavesNoCreating
 TEST_F(NuvolaneGPGCreateTest, AnErrorOfTheContextCreationReachesTheCallerUnchanged) {
     engine::ExtensionContext::registerImplementation(
         NuvolaneGPG::EXTENSION_ID,
-        [](engine::ExtensionContext&, const std::string&) -> std::unique_ptr<
-                                                              engine::NativeImplementation> {
+        [](engine::ExtensionContext&,
+           const std::string&) -> std::unique_ptr<engine::NativeImplementation> {
             throw std::runtime_error("extension refused");
         });
     EXPECT_EQ(errorOf([] { NuvolaneGPG::create(false, false, nullptr); }), "extension refused");
@@ -188,48 +188,82 @@ std::vector<CallCase> callCases() {
         {"SignInWhenSignedOut", false, [](G& g) { g.signIn(); }, {kIs, "ffiSignIn()"}},
         {"SignInWhenSignedIn", true, [](G& g) { g.signIn(); }, {kIs}},
         {"SignOut", true, [](G& g) { g.signOut(); }, {kIs, "ffiSignOut()"}},
-        {"HiResImage", true, [](G& g) { g.getCurrentPlayerHiResImageUrl(); },
+        {"HiResImage",
+         true,
+         [](G& g) { g.getCurrentPlayerHiResImageUrl(); },
          {kIs, "ffiGetCurrentPlayerHiResImageUrl()"}},
-        {"IconImage", true, [](G& g) { g.getCurrentPlayerIconImageUrl(); },
+        {"IconImage",
+         true,
+         [](G& g) { g.getCurrentPlayerIconImageUrl(); },
          {kIs, "ffiGetCurrentPlayerIconImageUrl()"}},
-        {"PlayerId", true, [](G& g) { g.getCurrentPlayerId(); },
-         {kIs, "ffiGetCurrentPlayerId()"}},
-        {"PlayerName", true, [](G& g) { g.getCurrentPlayerName(); },
+        {"PlayerId", true, [](G& g) { g.getCurrentPlayerId(); }, {kIs, "ffiGetCurrentPlayerId()"}},
+        {"PlayerName",
+         true,
+         [](G& g) { g.getCurrentPlayerName(); },
          {kIs, "ffiGetCurrentPlayerName()"}},
-        {"Increment", true, [](G& g) { g.incrementAchievement("ach", 3); },
+        {"Increment",
+         true,
+         [](G& g) { g.incrementAchievement("ach", 3); },
          {kIs, "ffiIncrementAchievement(\"ach\", 3, -1)"}},
-        {"SetSteps", true, [](G& g) { g.setAchievementSteps("ach", 5); },
+        {"SetSteps",
+         true,
+         [](G& g) { g.setAchievementSteps("ach", 5); },
          {kIs, "ffiSetAchievementSteps(\"ach\", 5, -1)"}},
-        {"Reveal", true, [](G& g) { g.revealAchievement("ach"); },
+        {"Reveal",
+         true,
+         [](G& g) { g.revealAchievement("ach"); },
          {kIs, "ffiRevealAchievement(\"ach\", -1)"}},
-        {"Unlock", true, [](G& g) { g.unlockAchievement("ach"); },
+        {"Unlock",
+         true,
+         [](G& g) { g.unlockAchievement("ach"); },
          {kIs, "ffiUnlockAchievement(\"ach\", -1)"}},
-        {"LoadAchievements", true, [](G& g) { g.loadAchievements(true); },
+        {"LoadAchievements",
+         true,
+         [](G& g) { g.loadAchievements(true); },
          {kIs, "ffiLoadAchievements(-1, true)"}},
-        {"ShowAchievements", true, [](G& g) { g.showAchievements(); },
+        {"ShowAchievements",
+         true,
+         [](G& g) { g.showAchievements(); },
          {kIs, "ffiShowAchievements()"}},
-        {"ShowLeaderboard", true, [](G& g) { g.showLeaderboard("lb"); },
+        {"ShowLeaderboard",
+         true,
+         [](G& g) { g.showLeaderboard("lb"); },
          {kIs, "ffiShowLeaderboard(\"lb\")"}},
-        {"ShowLeaderboardEmptyId", true, [](G& g) { g.showLeaderboard(""); },
+        {"ShowLeaderboardEmptyId",
+         true,
+         [](G& g) { g.showLeaderboard(""); },
          {kIs, "ffiShowAllLeaderboards()"}},
-        {"ShowLeaderboardNullId", true, [](G& g) { g.showLeaderboard(std::nullopt); },
+        {"ShowLeaderboardNullId",
+         true,
+         [](G& g) { g.showLeaderboard(std::nullopt); },
          {kIs, "ffiShowAllLeaderboards()"}},
-        {"SubmitScore", true, [](G& g) { g.submitScore("lb", 12.9, "tag"); },
+        {"SubmitScore",
+         true,
+         [](G& g) { g.submitScore("lb", 12.9, "tag"); },
          {kIs, "ffiSubmitScore(\"lb\", 12.0, -1, \"tag\")"}},
-        {"LoadTopScores", true,
+        {"LoadTopScores",
+         true,
          [](G& g) { g.loadScores("lb", 2, false, false, 0); },
          {kIs, "ffiLoadTopScores(\"lb\", 2, 0, 25, false, -1)"}},
-        {"LoadPlayerCenteredScores", true,
+        {"LoadPlayerCenteredScores",
+         true,
          [](G& g) { g.loadScores("lb", 1, true, true, 1); },
          {kIs, "ffiLoadPlayerCenteredScores(\"lb\", 1, 1, 25, true, -1)"}},
-        {"LoadMetadata", true, [](G& g) { g.loadLeaderboardMetadata("lb", true); },
+        {"LoadMetadata",
+         true,
+         [](G& g) { g.loadLeaderboardMetadata("lb", true); },
          {kIs, "ffiLoadLeaderboardMetadata(\"lb\", -1, true)"}},
-        {"LoadMetadataNullId", true,
+        {"LoadMetadataNullId",
+         true,
          [](G& g) { g.loadLeaderboardMetadata(std::nullopt, false); },
          {kIs, "ffiLoadLeaderboardMetadata(\"\", -1, false)"}},
-        {"LoadAuthTokenSignedIn", true, [](G& g) { g.loadAuthToken("scope"); },
+        {"LoadAuthTokenSignedIn",
+         true,
+         [](G& g) { g.loadAuthToken("scope"); },
          {"ffiLoadGamesAuthToken(\"scope\")"}},
-        {"LoadAuthTokenSignedOut", false, [](G& g) { g.loadAuthToken("scope"); },
+        {"LoadAuthTokenSignedOut",
+         false,
+         [](G& g) { g.loadAuthToken("scope"); },
          {"ffiLoadGamesAuthToken(\"scope\")"}},
         {"Dispose", true, [](G& g) { g.dispose(); }, {}},
     };
@@ -271,7 +305,7 @@ TEST_F(GpgFixture, ASignedOutOperationRaisesNothingAndQueuesNothing) {
 
 TEST_F(GpgFixture, SubmitScoreSendsTheWholeNumberAtOrBelowTheScore) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {12.9, "12.0"}, {1234.9, "1234.0"}, {-1.5, "-2.0"}, {7, "7.0"}, {-3, "-3.0"},
+        {12.9, "12.0"}, {1234.9, "1234.0"},         {-1.5, "-2.0"}, {7, "7.0"}, {-3, "-3.0"},
         {0.2, "0.0"},   {3e9 + 0.5, "3000000000.0"}};
     auto games = start(signedIn(true));
     for (const auto& [score, sent] : cases) {
@@ -295,8 +329,10 @@ TEST_F(GpgFixture, LoadScoresChecksTheTimeSpanFirstThenTheCollection) {
         std::int32_t collection;
         std::string error;
     };
-    const std::vector<Case> cases = {{3, 0, spanError},       {-1, 1, spanError},
-                                     {3, 2, spanError},       {2, 2, collectionError},
+    const std::vector<Case> cases = {{3, 0, spanError},
+                                     {-1, 1, spanError},
+                                     {3, 2, spanError},
+                                     {2, 2, collectionError},
                                      {0, -1, collectionError}};
     auto games = start(signedIn(true));
     for (const auto& c : cases) {
@@ -340,17 +376,15 @@ TEST_F(GpgFixture, TheTextGettersGiveNullWhileSignedOut) {
 
 // A native side whose answers the test sets.
 class ScriptedSideTest : public GpgFixture {
-protected:
+  protected:
     std::shared_ptr<NuvolaneGPG> startScripted() {
         engine::ExtensionContext::registerImplementation(
             NuvolaneGPG::EXTENSION_ID, [this](engine::ExtensionContext&, const std::string&) {
                 auto side = std::make_unique<engine::NativeFunctionTable>();
-                side->define("ffiInitGPG", [](const engine::NativeArgs&) {
-                    return engine::NativeValue{};
-                });
-                side->define("ffiLogNative", [](const engine::NativeArgs&) {
-                    return engine::NativeValue{};
-                });
+                side->define("ffiInitGPG",
+                             [](const engine::NativeArgs&) { return engine::NativeValue{}; });
+                side->define("ffiLogNative",
+                             [](const engine::NativeArgs&) { return engine::NativeValue{}; });
                 side->define("ffiIsSignedIn",
                              [this](const engine::NativeArgs&) { return signedInAnswer; });
                 side->define("ffiGetCurrentPlayerName",
@@ -447,6 +481,33 @@ TEST_F(GpgFixture, SignInOfASignedOutPlayerAnswersOnALaterTickAsTheServiceDecide
     }
 }
 
+TEST_F(GpgFixture, ASubmitThenLoadThenShowRunsThroughTheServiceOneTickAtATime) {
+    Config c;
+    c.leaderboards = {{"lb", "Total", 1, {{"rival", "Rival", 900, "", 1}}}};
+    auto games = start(c);
+    listen(*games,
+           {GoogleGamesEvent::SIGN_IN_SUCCEEDED, GoogleGamesEvent::SUBMIT_SCORE_SUCCEEDED,
+            GoogleGamesEvent::LOAD_SCORES_SUCCEEDED, GoogleGamesEvent::LEADERBOARD_VIEW_DISMISSED});
+    games->signIn();
+    deliver();
+    games->submitScore("lb", 1234.7, "");
+    deliver();
+    games->loadScores("lb", GPGTimeSpan::ALL_TIME, false, false, GPGLeaderboardCollection::PUBLIC);
+    deliver();
+    games->showLeaderboard("lb");
+    EXPECT_TRUE(service().isOpen(sim::PlayGamesService::View::Leaderboard));
+    service().closeAllViews();
+    deliver();
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[1].leaderboardId, "lb");
+    EXPECT_EQ(heard[1].score, 1234);
+    ASSERT_TRUE(heard[2].scores);
+    ASSERT_EQ(heard[2].scores->size(), 2u);
+    EXPECT_EQ(heard[2].scores->front().playerId, "sim-player-1");
+    EXPECT_EQ(heard[2].scores->front().rank, 1);
+    EXPECT_EQ(heard[3].type(), GoogleGamesEvent::LEADERBOARD_VIEW_DISMISSED);
+}
+
 // --- logging ----------------------------------------------------------------
 
 TEST_F(GpgFixture, OnADeviceThatIsNotAndroidNothingIsLogged) {
@@ -482,8 +543,9 @@ TEST_F(GpgFixture, EveryStatusIsLoggedAndGoesBareToTheLogCallback) {
     deliver();
     EXPECT_THAT(callbackLines, ElementsAre(R"(statusevent:SUBMIT_SCORE_FAILED/{"errorId":4})",
                                            "statusevent:SIGNED_OUT/null"));
-    EXPECT_THAT(traces, ElementsAre(R"([NuvolaneVRTGPG] statusevent:SUBMIT_SCORE_FAILED/{"errorId":4})",
-                                    "[NuvolaneVRTGPG] statusevent:SIGNED_OUT/null"));
+    EXPECT_THAT(traces,
+                ElementsAre(R"([NuvolaneVRTGPG] statusevent:SUBMIT_SCORE_FAILED/{"errorId":4})",
+                            "[NuvolaneVRTGPG] statusevent:SIGNED_OUT/null"));
 }
 
 TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
@@ -508,7 +570,8 @@ TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
     std::vector<std::string> logged = traces;
     logged.insert(logged.end(), callbackLines.begin(), callbackLines.end());
     logged.insert(logged.end(), service().nativeLog().begin(), service().nativeLog().end());
-    for (const auto& line : logged) EXPECT_THAT(line, ::testing::Not(HasSubstr("SECRET"))) << line;
+    for (const auto& line : logged)
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("SECRET"))) << line;
     EXPECT_EQ(callbackLines[0], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***"})");
     EXPECT_EQ(callbackLines[1],
               R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{ "token" : "***", "scope":"s" })");

@@ -10,10 +10,12 @@ template <class Record>
 std::optional<std::vector<Record>> readList(const engine::json::Value& payload,
                                             std::string_view key) {
     engine::json::Array items = GPGPayloadReader::array(payload, key);
-    if (items.empty()) return std::nullopt;
+    if (items.empty())
+        return std::nullopt;
     std::vector<Record> out;
     out.reserve(items.size());
-    for (const auto& item : items) out.push_back(Record::fromJson(item));
+    for (const auto& item : items)
+        out.push_back(Record::fromJson(item));
     return out;
 }
 
@@ -37,6 +39,8 @@ std::unique_ptr<engine::Event> GoogleGamesEvent::clone() const {
     return std::make_unique<GoogleGamesEvent>(type(), bubbles(), cancelable());
 }
 
-std::string GoogleGamesEvent::toString() const { return formatToString("GPGEvent"); }
+std::string GoogleGamesEvent::toString() const {
+    return formatToString("GPGEvent");
+}
 
 }  // namespace nativeextensions::gpg::events
