@@ -16,7 +16,7 @@ namespace sim {
 // SIGN_IN_REQUIRED. Every call is recorded. The three views stay open until a
 // test or the runner closes them.
 class PlayGamesService : public engine::NativeImplementation {
-  public:
+public:
     // How a sign-in that is asked for ends.
     enum class SignInAnswer { Succeed, Fail, Cancel };
     enum class View { Achievements, Leaderboard, AllLeaderboards };
@@ -111,7 +111,7 @@ class PlayGamesService : public engine::NativeImplementation {
     const Achievement* achievement(const std::string& id) const;
     const Leaderboard* leaderboard(const std::string& id) const;
 
-  private:
+private:
     engine::NativeValue dispatch(const std::string& name, const engine::NativeArgs& args);
     void signInFlow();
     void answer(const std::string& code, const engine::json::Value& payload);

@@ -38,7 +38,7 @@ struct Status {
 
 // The service behind a bare context, as the wrapper sees it.
 class PlayGamesServiceTest : public ::testing::Test {
-  protected:
+protected:
     PlayGamesServiceTest() {
         loop.setClock(std::make_unique<engine::FixedClock>(
             engine::makeLocalDateTime(2026, 3, 1, 12, 0, 0, 0, 0)));

@@ -10,7 +10,7 @@ namespace nativeextensions::gpg {
 
 // One achievement as the play-games service reports it. An unset text is null.
 class GPGAchievement {
-  public:
+public:
     std::optional<std::string> achievementId;
     std::int32_t currentSteps = 0;
     std::optional<std::string> description;

@@ -6,7 +6,7 @@ namespace nativeextensions::gpg {
 
 // Kinds of achievement.
 class GPGAchievementType {
-  public:
+public:
     static constexpr std::int32_t INCREMENTAL = 1;
     static constexpr std::int32_t STANDARD = 0;
 };

@@ -10,7 +10,7 @@ namespace nativeextensions::gpg {
 
 // One leaderboard's description as the play-games service reports it.
 class GPGLeaderboard {
-  public:
+public:
     std::optional<std::string> leaderboardId;
     std::optional<std::string> name;
     std::int32_t scoreOrder = 0;  // a GPGScoreOrder value

@@ -6,7 +6,7 @@ namespace nativeextensions::gpg {
 
 // Which players a leaderboard read covers.
 class GPGLeaderboardCollection {
-  public:
+public:
     static constexpr std::int32_t PUBLIC = 0;
     static constexpr std::int32_t SOCIAL = 1;
 };

@@ -13,7 +13,7 @@ namespace nativeextensions::gpg {
 // default unless the member is present, not null and of the asked type; a
 // value that is not an object has no members.
 class GPGPayloadReader {
-  public:
+public:
     static std::optional<std::string> text(const engine::json::Value& object, std::string_view key,
                                            std::optional<std::string> fallback = std::nullopt);
     // Only whole numbers inside the 32-bit signed range count: 2.5, 2^31, "4"

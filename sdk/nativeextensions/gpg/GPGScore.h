@@ -10,7 +10,7 @@ namespace nativeextensions::gpg {
 
 // One leaderboard entry as the play-games service reports it. An unset text is null.
 class GPGScore {
-  public:
+public:
     std::optional<std::string> displayRank;
     std::optional<std::string> displayScore;
     std::optional<std::string> hiResImageUrl;

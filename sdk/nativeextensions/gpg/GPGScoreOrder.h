@@ -6,7 +6,7 @@ namespace nativeextensions::gpg {
 
 // How a leaderboard ranks its scores.
 class GPGScoreOrder {
-  public:
+public:
     static constexpr std::int32_t LARGER_IS_BETTER = 1;
     static constexpr std::int32_t SMALLER_IS_BETTER = 0;
 };

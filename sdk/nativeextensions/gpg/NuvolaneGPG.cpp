@@ -1,5 +1,7 @@
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +11,8 @@
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
+#include "sdk/nativeextensions/sdk/Nuvolane.h"
 
 namespace nativeextensions::gpg {
 
@@ -19,13 +23,11 @@ using events::GoogleGamesEvent;
 namespace {
 
 constexpr const char* TAG = "[NuvolaneVRTGPG]";
-constexpr const char* TOKEN_MASK = "\"***\"";
 
 struct ClassState {
     std::shared_ptr<NuvolaneGPG> instance;
     bool isCreating = false;
     std::shared_ptr<engine::ExtensionContext> extContext;
-    std::string deviceMaker;
 };
 
 ClassState& state() {
@@ -41,76 +43,25 @@ engine::ListenerKey statusKey() {
 
 // Clears the creating flag however the constructor ends.
 class CreatingScope {
-  public:
+public:
     CreatingScope() { state().isCreating = true; }
     ~CreatingScope() { state().isCreating = false; }
     CreatingScope(const CreatingScope&) = delete;
     CreatingScope& operator=(const CreatingScope&) = delete;
 };
 
-// Index just past the closing quote of the JSON string that opens at `start`,
-// or npos when it does not close.
-std::size_t endOfString(std::string_view text, std::size_t start) {
-    for (std::size_t k = start + 1; k < text.size(); ++k) {
-        if (text[k] == '\\') {
-            ++k;
-        } else if (text[k] == '"') {
-            return k + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-std::size_t skipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() &&
-           (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
-        ++at;
-    return at;
-}
-
-bool isTokenKey(std::string_view literal) {
-    if (literal == "\"token\"")
-        return true;
-    if (literal.find('\\') == std::string_view::npos)
-        return false;
-    auto decoded = engine::json::tryParse(literal);
-    return decoded && decoded->isString() && decoded->asString() == "token";
-}
-
-// The status text with the value of every "token" member replaced, so that an
-// auth token never reaches a log. Works on the raw text, which need not be
-// valid JSON.
-std::string maskToken(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            out += text[i++];
-            continue;
-        }
-        std::size_t end = endOfString(text, i);
-        if (end == std::string_view::npos) {
-            out.append(text.substr(i));
-            break;
-        }
-        std::string_view literal = text.substr(i, end - i);
-        out.append(literal);
-        i = end;
-        if (!isTokenKey(literal))
-            continue;
-        std::size_t colon = skipBlanks(text, i);
-        if (colon >= text.size() || text[colon] != ':')
-            continue;
-        std::size_t value = skipBlanks(text, colon + 1);
-        if (value >= text.size() || text[value] != '"')
-            continue;
-        out.append(text.substr(i, value - i));
-        out += TOKEN_MASK;
-        std::size_t valueEnd = endOfString(text, value);
-        i = valueEnd == std::string_view::npos ? text.size() : valueEnd;
-    }
-    return out;
+// The level as it may appear in a log line: token members masked. A text that
+// does not parse cannot be masked member by member, so one that mentions a
+// token is not written at all.
+std::string loggableLevel(const std::optional<std::string>& level, bool parses) {
+    if (!level)
+        return "null";
+    if (parses)
+        return sdk::LogMask::text(*level);
+    std::string lower = *level;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("token") == std::string::npos ? *level : sdk::LogMask::MASK;
 }
 
 bool truthOf(const NativeValue& v) {
@@ -161,7 +112,7 @@ std::shared_ptr<NuvolaneGPG> NuvolaneGPG::games() {
 }
 
 bool NuvolaneGPG::isSupported() {
-    return state().deviceMaker.find("Android") != std::string::npos;
+    return sdk::Nuvolane::isAndroid();
 }
 
 void NuvolaneGPG::Log(std::string_view msg) {
@@ -180,10 +131,6 @@ void NuvolaneGPG::LogNative(std::string_view LogMessage) {
     state().extContext->call("ffiLogNative", std::string(LogMessage));
 }
 
-void NuvolaneGPG::setDeviceMaker(std::string maker) {
-    state().deviceMaker = std::move(maker);
-}
-
 void NuvolaneGPG::resetForTests() {
     ClassState& s = state();
     s.instance.reset();
@@ -191,7 +138,6 @@ void NuvolaneGPG::resetForTests() {
     if (s.extContext)
         s.extContext->removeListener(engine::StatusEvent::STATUS, statusKey());
     s.extContext.reset();
-    s.deviceMaker.clear();
 }
 
 NuvolaneGPG::NuvolaneGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logCallback) {
@@ -229,26 +175,29 @@ void NuvolaneGPG::onContextStatus(engine::Event& event) {
 void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
     const std::string& code = status.code();
     const std::optional<std::string>& level = status.level();
-    std::string line = "statusevent:" + code + "/" + (level ? maskToken(*level) : "null");
+    engine::json::Value payload = engine::json::Value::object();
+    bool parses = true;
+    if (level && !level->empty()) {
+        auto decoded = engine::json::tryParse(*level);
+        parses = decoded.has_value();
+        if (decoded)
+            payload = std::move(*decoded);
+    }
+
+    std::string line = "statusevent:" + code + "/" + loggableLevel(level, parses);
     if (logCallback_)
         logCallback_(line);
     Log(line);
+    if (!parses) {
+        // Only this status is lost. The parser's text is left out: it may quote the level.
+        Log("statusevent:" + code + " dropped: its level is not valid JSON");
+        return;
+    }
 
     std::string type = code;
     if (type == "ALL_LEADERBOARDS_VIEW_DISMISSED")
         type = GoogleGamesEvent::LEADERBOARD_VIEW_DISMISSED;
     GoogleGamesEvent event(type, false, false);
-
-    engine::json::Value payload = engine::json::Value::object();
-    if (level && !level->empty()) {
-        auto decoded = engine::json::tryParse(*level);
-        if (!decoded) {
-            // Only this status is lost; the parser's text may quote the token.
-            Log("statusevent:" + code + " dropped: its level is not valid JSON");
-            return;
-        }
-        payload = std::move(*decoded);
-    }
     event.readPayload(payload);
     dispatchEvent(event);
 }

@@ -22,7 +22,7 @@ namespace nativeextensions::gpg {
 // Operations marked "signed in" ask ffiIsSignedIn first and do nothing at all
 // while the player is signed out (the text getters then give null).
 class NuvolaneGPG : public engine::EventDispatcher {
-  public:
+public:
     using LogCallback = std::function<void(const std::string&)>;
 
     static constexpr const char* VERSION = "2.10.0";
@@ -39,16 +39,13 @@ class NuvolaneGPG : public engine::EventDispatcher {
                                                LogCallback logCallback = nullptr);
     // The instance; logic_error when there is none.
     static std::shared_ptr<NuvolaneGPG> games();
-    // True when the device maker text contains "Android".
+    // True when the device maker text (the SDK façade's setting) contains "Android".
     static bool isSupported();
     // "[NuvolaneVRTGPG] msg" to the trace output and the native log (supported devices only).
     static void Log(std::string_view msg);
     // The text unchanged to the native log, once the context exists.
     static void LogNative(std::string_view LogMessage);
 
-    // The device maker text that isSupported() tests. The platform layer sets it
-    // at start-up; until then the device counts as unsupported.
-    static void setDeviceMaker(std::string maker);
     static void resetForTests();
 
     // Only create() may construct; a direct construction throws logic_error.
@@ -86,7 +83,7 @@ class NuvolaneGPG : public engine::EventDispatcher {
     // Forgets the instance; statuses that come later are dropped.
     void dispose();
 
-  private:
+private:
     static void initContext();
     static void onContextStatus(engine::Event& event);
     void handleStatus(const engine::StatusEvent& status);

@@ -59,6 +59,8 @@ struct DecodeCase {
     std::function<void(const GoogleGamesEvent&)> check;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class StatusDecodingTest : public GpgFixture, public ::testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(StatusDecodingTest, DecodesTheStatusIntoOneEvent) {

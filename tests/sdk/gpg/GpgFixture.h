@@ -11,24 +11,26 @@
 
 #include "engine/EventLoop.h"
 #include "engine/NativeExtension.h"
+#include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
+#include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sim/PlayGamesService.h"
 
 namespace nativeextensions::gpg::testing {
 
 // A fresh loop, an Android device and the simulated play-games service.
 class GpgFixture : public ::testing::Test {
-  protected:
+protected:
     GpgFixture() {
         loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         reset();
-        NuvolaneGPG::setDeviceMaker("Android");
+        sdk::Nuvolane::setDeviceMaker("Android");
     }
     ~GpgFixture() override { reset(); }
 
     static void reset() {
-        NuvolaneGPG::resetForTests();
+        resetClassWideState();
         engine::ExtensionContext::resetForTests();
     }
 
@@ -64,7 +66,7 @@ class GpgFixture : public ::testing::Test {
     std::vector<std::string> traces;
     std::vector<events::GoogleGamesEvent> heard;
 
-  private:
+private:
     std::uintptr_t nextTag_ = 1;
 };
 

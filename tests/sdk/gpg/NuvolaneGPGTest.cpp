@@ -170,6 +170,8 @@ struct CallCase {
     std::vector<std::string> calls;
 };
 
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
+
 class NuvolaneGPGCallTest : public GpgFixture, public ::testing::WithParamInterface<CallCase> {};
 
 TEST_P(NuvolaneGPGCallTest, MakesExactlyTheseNativeCalls) {
@@ -376,7 +378,7 @@ TEST_F(GpgFixture, TheTextGettersGiveNullWhileSignedOut) {
 
 // A native side whose answers the test sets.
 class ScriptedSideTest : public GpgFixture {
-  protected:
+protected:
     std::shared_ptr<NuvolaneGPG> startScripted() {
         engine::ExtensionContext::registerImplementation(
             NuvolaneGPG::EXTENSION_ID, [this](engine::ExtensionContext&, const std::string&) {
@@ -511,7 +513,7 @@ TEST_F(GpgFixture, ASubmitThenLoadThenShowRunsThroughTheServiceOneTickAtATime) {
 // --- logging ----------------------------------------------------------------
 
 TEST_F(GpgFixture, OnADeviceThatIsNotAndroidNothingIsLogged) {
-    NuvolaneGPG::setDeviceMaker("iOS");
+    sdk::Nuvolane::setDeviceMaker("iOS");
     EXPECT_FALSE(NuvolaneGPG::isSupported());
     sim::PlayGamesService::install({});
     NuvolaneGPG::create(false, false, nullptr);
@@ -522,7 +524,7 @@ TEST_F(GpgFixture, OnADeviceThatIsNotAndroidNothingIsLogged) {
 }
 
 TEST_F(GpgFixture, LogAddsTheTagAndLogNativeSendsItsTextBareOnceTheContextExists) {
-    NuvolaneGPG::setDeviceMaker("Android 14 (sim)");
+    sdk::Nuvolane::setDeviceMaker("Android 14 (sim)");
     EXPECT_TRUE(NuvolaneGPG::isSupported());
     NuvolaneGPG::LogNative("too early");
     NuvolaneGPG::Log("early");
@@ -574,7 +576,8 @@ TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
         EXPECT_THAT(line, ::testing::Not(HasSubstr("SECRET"))) << line;
     EXPECT_EQ(callbackLines[0], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***"})");
     EXPECT_EQ(callbackLines[1],
-              R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{ "token" : "***", "scope":"s" })");
+              R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***","scope":"s"})");
+    EXPECT_EQ(callbackLines[3], "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/***");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace nativeextensions::gpg::events {
 // Every answer of the play-games service, dispatched from NuvolaneGPG. Which
 // payload fields an answer fills is the service's choice.
 class GoogleGamesEvent : public engine::Event {
-  public:
+public:
     static constexpr const char* SIGN_IN_SUCCEEDED = "SIGN_IN_SUCCEEDED";
     static constexpr const char* SIGN_IN_FAILED = "SIGN_IN_FAILED";
     static constexpr const char* SIGNED_OUT = "SIGNED_OUT";
