@@ -11,7 +11,7 @@ namespace game {
 // happened by its type text alone; whatever else the receiver needs it reads from
 // PhisicConstants.
 class AllEvents : public engine::Event {
-  public:
+public:
     static constexpr const char* VYBOR_UROVNIA = "VyborUrovnia";
     static constexpr const char* WIN = "Win";
     static constexpr const char* LOOSE = "Loose";

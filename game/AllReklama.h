@@ -9,7 +9,7 @@ namespace game {
 // the ids shown in the settings panel. Every step that reaches the SDK first asks
 // whether the device is supported and does nothing otherwise.
 class AllReklama {
-  public:
+public:
     // The player's consent as the SDK reported it; set once, never cleared, not saved.
     static inline bool STATUS_FOR_ALL_LIBRARIES = false;
 
@@ -31,7 +31,7 @@ class AllReklama {
 
     static void resetForTests();
 
-  private:
+private:
     static inline std::string _userID;
     static inline std::string _deviceID;
 };

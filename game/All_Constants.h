@@ -9,7 +9,7 @@ namespace game {
 // terms of use. These are placeholders of the right shapes; the real values come
 // from the services' and the stores' consoles and are set here, in one place.
 class All_Constants {
-  public:
+public:
     // The app's reverse-domain identifier; the store package id and every Game
     // Center id are built on it.
     static constexpr const char* APP_IDENTIFIER = "com.example.game77";

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/EventLoop.h"
+#include "engine/LinkOpener.h"
 #include "game/AllReklama.h"
 #include "game/All_Constants.h"
 
@@ -95,6 +96,18 @@ void PhisicConstants::LANG_PRESTART(std::string_view code) {
         }
     }
     LANGUAGE_GAME = code == "zh" ? 14 : 0;
+}
+
+void PhisicConstants::CLICK_FACEBOOK() {
+    engine::LinkOpener::require().open(All_Constants::FACEBOOK_LINK);
+}
+
+void PhisicConstants::CLICK_TWITTER() {
+    engine::LinkOpener::require().open(All_Constants::TWITTER_LINK);
+}
+
+void PhisicConstants::SSSYLKA(const std::string& iosLink, const std::string& androidLink) {
+    engine::LinkOpener::require().open(IS_IOS ? iosLink : androidLink);
 }
 
 bool PhisicConstants::allSlotsLost() {

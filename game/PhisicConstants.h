@@ -14,7 +14,7 @@ namespace game {
 // A slot (1 to 20) is what the player sees; LEVEL_ARRAY[slot - 1] gives the class
 // number n (1 to 20) of the level class Level6(50+n).
 class PhisicConstants {
-  public:
+public:
     static constexpr int SLOTS = 20;
     static constexpr int LOSS_SLOTS = 19;  // slot 20 has no loss mark
     static constexpr int LANGUAGES = 16;
@@ -83,6 +83,12 @@ class PhisicConstants {
     static void LANG_PRESTART(std::string_view code);
     static const std::array<const char*, LANGUAGES>& languageCodes() { return LANG_ARR; }
 
+    // Links through the system's link opener: the series' two social pages, and
+    // one link of a pair by platform (the iOS link on iOS).
+    static void CLICK_FACEBOOK();
+    static void CLICK_TWITTER();
+    static void SSSYLKA(const std::string& iosLink, const std::string& androidLink);
+
     // Loss marks: all 19 set turns LOOSE_EVERY_LEVEL on. The first also sends the
     // milestone "LoseEveryLevel"; the start-up test sends nothing.
     static void TEST_LOOSE_EVERYTHING();
@@ -93,7 +99,7 @@ class PhisicConstants {
 
     static void resetForTests();
 
-  private:
+private:
     static bool allSlotsLost();
 
     static constexpr std::array<const char*, LANGUAGES> LANG_ARR = {

@@ -6,7 +6,7 @@ namespace game {
 
 // This app's page in the Android store, for the rate button.
 class SocialThings {
-  public:
+public:
     static std::string storeLink();  // "market://details?id=" + the app's package id
 
     // Opens the store page on Android; on iOS nothing happens.

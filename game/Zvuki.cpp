@@ -2,9 +2,15 @@
 
 #include <span>
 
+#include "engine/SoundMixer.h"
+#include "game/PhisicConstants.h"
+
 namespace game {
 
 namespace {
+
+constexpr int kLoopForever = 1000;  // the loop count of music and loops
+constexpr std::int32_t kLoopingCh3 = 717;
 
 struct Entry {
     std::int32_t n;
@@ -98,7 +104,97 @@ std::vector<std::string_view> Zvuki::allSymbols() {
     return all;
 }
 
+std::shared_ptr<engine::SoundChannel> Zvuki::start(std::string_view symbol, int loops,
+                                                   double volume) {
+    return engine::SoundMixer::require().play(symbol, loops, volume);
+}
+
+void Zvuki::PLAY_PROMO(std::int32_t n) {
+    auto symbol = symbolOf(Table::Promo, n);
+    if (symbol && PhisicConstants::SOUND)
+        start(*symbol, 0, 1);
+}
+
+void Zvuki::PLAY_QZ3(std::int32_t n) {
+    auto symbol = symbolOf(Table::Qz3, n);
+    if (symbol && PhisicConstants::SOUND)
+        start(*symbol, 0, 1);
+}
+
+void Zvuki::GAME_DOP_CH(std::int32_t n) {
+    auto symbol = symbolOf(Table::DopCh, n);
+    if (!symbol)
+        return;
+    soundCh2->stop();
+    soundCh2 = start(*symbol, kLoopForever, meltfVolume_);
+}
+
+void Zvuki::STOP_GAME_DOP_CH() {
+    soundCh2->stop();
+}
+
+void Zvuki::DOP_CH_3(std::int32_t n) {
+    auto symbol = symbolOf(Table::Ch3, n);
+    if (!symbol)
+        return;
+    soundCh3->stop();
+    soundCh3 = start(*symbol, n == kLoopingCh3 ? kLoopForever : 0, meltfVolume_);
+}
+
+void Zvuki::STOP_3() {
+    soundCh3->stop();
+}
+
+void Zvuki::applyVolume() {
+    soundCh->setVolume(meltfVolume_);
+    soundCh2->setVolume(meltfVolume_);
+    soundCh3->setVolume(meltfVolume_);
+}
+
+void Zvuki::CHANGE_SOUND() {
+    meltfVolume_ = PhisicConstants::SOUND ? 1 : 0;
+    applyVolume();
+}
+
+void Zvuki::STOP_M() {
+    meltfVolume_ = 0;
+    applyVolume();
+}
+
+void Zvuki::requestMusic(std::int32_t track) {
+    if (track == nomer_ || track < 0)
+        return;
+    auto symbol = symbolOf(Table::Music, track);
+    if (!symbol)
+        return;
+    soundCh->stop();
+    nomer_ = track;
+    soundCh = start(*symbol, kLoopForever, 1);
+    soundCh->setVolume(meltfVolume_);
+}
+
+void Zvuki::MAIN_MENU_MUSIC() {
+    requestMusic(0);
+    soundCh->setVolume(meltfVolume_);
+}
+
+void Zvuki::GAME_MUSIC() {
+    std::int32_t slot = PhisicConstants::CURRENT_LEVEL;
+    if (slot < 1 || slot > PhisicConstants::SLOTS)
+        return;
+    std::int32_t cls = PhisicConstants::LEVEL_ARRAY[static_cast<std::size_t>(slot - 1)];
+    requestMusic(PhisicConstants::MUSIC_ARRAY[static_cast<std::size_t>(cls - 1)]);
+}
+
+void Zvuki::STOP_MUSIC() {
+    soundCh->stop();
+    nomer_ = -2;
+}
+
 void Zvuki::resetForTests() {
+    soundCh = std::make_shared<engine::SoundChannel>();
+    soundCh2 = std::make_shared<engine::SoundChannel>();
+    soundCh3 = std::make_shared<engine::SoundChannel>();
     nomer_ = -3;
     meltfVolume_ = 1;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/SoundChannel.h"
 
 namespace game {
 
@@ -12,7 +15,7 @@ namespace game {
 // picked by number. A number outside its table plays nothing and leaves every
 // channel as it was.
 class Zvuki {
-  public:
+public:
     // Which numbering a sound number belongs to.
     enum class Table { Promo, Qz3, Music, DopCh, Ch3 };
 
@@ -38,10 +41,25 @@ class Zvuki {
     // The shared volume of the three channels (0 or 1).
     static double sharedVolume() { return meltfVolume_; }
 
+    // The three channels (idle ones before their first sound).
+    static std::shared_ptr<const engine::SoundChannel> musicChannel() { return soundCh; }
+    static std::shared_ptr<const engine::SoundChannel> loopChannel() { return soundCh2; }
+    static std::shared_ptr<const engine::SoundChannel> levelChannel() { return soundCh3; }
+
     static void resetForTests();
 
-  private:
+private:
     static void requestMusic(std::int32_t track);
+    static void applyVolume();
+    static std::shared_ptr<engine::SoundChannel> start(std::string_view symbol, int loops,
+                                                       double volume);
+
+    static inline std::shared_ptr<engine::SoundChannel> soundCh =
+        std::make_shared<engine::SoundChannel>();
+    static inline std::shared_ptr<engine::SoundChannel> soundCh2 =
+        std::make_shared<engine::SoundChannel>();
+    static inline std::shared_ptr<engine::SoundChannel> soundCh3 =
+        std::make_shared<engine::SoundChannel>();
 
     static inline std::int32_t nomer_ = -3;
     static inline double meltfVolume_ = 1;

@@ -15,7 +15,7 @@ namespace game::testing {
 // A fresh run: its own loop, every class-wide field at its start value, and the
 // trace output kept for inspection.
 class GameFixture : public ::testing::Test {
-  protected:
+protected:
     GameFixture() {
         resetClassWideState();
         loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
