@@ -1,0 +1,9 @@
+#include "engine/Bitmap.h"
+
+namespace engine {
+
+Bitmap::Bitmap() : DisplayObject(NotInteractive{}) {}
+
+Bitmap::~Bitmap() = default;
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/EventDispatcher.h"
+#include "engine/Point.h"
+
+namespace engine {
+
+class DisplayObjectContainer;
+class Stage;
+
+// A node of the display list. Display objects are owned by shared_ptr: a parent
+// holds its children, and anything else may hold one too, so an object removed
+// from the list stays usable while it is referenced.
+//
+// Geometry is the object's own box: (x, y) is its top-left corner in its parent's
+// coordinates and (width, height) its size. There is no scaling or rotation, so a
+// local point is the stage point less the sum of the x and y of the object and its
+// ancestors. A container's own box is its own art, not the bounds of its children.
+class DisplayObject : public EventDispatcher {
+  public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // A new object is named "instanceN" with a number unique for the run.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this object is on, or nullptr when it is not on the display list.
+    Stage* stage() const;
+
+    double x() const { return x_; }
+    void setX(double v) { x_ = v; }
+    double y() const { return y_; }
+    void setY(double v) { y_ = v; }
+    double width() const { return width_; }
+    void setWidth(double v) { width_ = v; }
+    double height() const { return height_; }
+    void setHeight(double v) { height_ = v; }
+
+    // An invisible object hides itself and everything in it, from the eye and from presses.
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    // Whether the object itself takes presses, releases and moves. One that does
+    // not is transparent to them: they go to whatever lies beneath it.
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+    // Whether the stage point lies in this object's own box (a box of zero width or
+    // height holds no point).
+    bool ownBoxContains(Point global) const;
+    // Centre of the own box in stage coordinates.
+    Point centre() const;
+
+    // Names from the topmost ancestor below the stage down to this object, joined
+    // by dots; for messages.
+    std::string path() const;
+
+    // Shorthand for shared_from_this() as the given class (nullptr for another class,
+    // or when the object is not owned by a shared_ptr).
+    template <class T = DisplayObject>
+    std::shared_ptr<T> self() {
+        auto p = weak_from_this().lock();
+        return std::dynamic_pointer_cast<T>(p);
+    }
+
+    // Bubbling goes from the object through every ancestor to the stage.
+    EventDispatcher* bubbleParent() const override;
+
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+
+    // Restarts the numbering of default names.
+    static void resetForTests();
+
+  protected:
+    // For classes that do not take presses by default (bitmaps).
+    struct NotInteractive {};
+    explicit DisplayObject(NotInteractive);
+
+  private:
+    friend class DisplayObjectContainer;
+
+    std::string name_;
+    DisplayObjectContainer* parent_ = nullptr;
+    double x_ = 0;
+    double y_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,358 @@
+#include "engine/Library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Sprite.h"
+#include "engine/TextField.h"
+
+namespace engine {
+
+namespace {
+
+Library* g_current = nullptr;
+
+using nlohmann::json;
+
+// Deep enough for any real art; deeper means a symbol contains itself.
+constexpr int kMaxDepth = 64;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw LibraryError(where + ": " + what);
+}
+
+void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed,
+               const std::string& where) {
+    for (const auto& [key, value] : obj.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            fail(where, "unknown key '" + key + "'");
+    }
+}
+
+double number(const json& obj, const char* key, double fallback, const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end())
+        return fallback;
+    if (!it->is_number())
+        fail(where, std::string("'") + key + "' must be a number");
+    return it->get<double>();
+}
+
+bool flag(const json& obj, const char* key, bool fallback, const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end())
+        return fallback;
+    if (!it->is_boolean())
+        fail(where, std::string("'") + key + "' must be true or false");
+    return it->get<bool>();
+}
+
+std::string text(const json& obj, const char* key, const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end())
+        return {};
+    if (!it->is_string())
+        fail(where, std::string("'") + key + "' must be a text");
+    return it->get<std::string>();
+}
+
+ClipSymbol::Child parseChild(const json& c, const std::string& where) {
+    if (!c.is_object())
+        fail(where, "a child must be an object");
+    checkKeys(c,
+              {"name", "symbol", "text", "container", "x", "y", "width", "height", "mouse",
+               "mouseChildren", "visible"},
+              where);
+    ClipSymbol::Child child;
+    child.name = text(c, "name", where);
+    const std::string at = where + ": child '" + child.name + "'";
+    const int kinds =
+        int(c.contains("symbol")) + int(c.contains("text")) + int(c.contains("container"));
+    if (kinds != 1)
+        fail(at, "give exactly one of \"symbol\", \"text\" or \"container\"");
+    if (c.contains("symbol")) {
+        child.kind = ClipSymbol::Child::Kind::Symbol;
+        child.symbol = text(c, "symbol", at);
+    } else if (c.contains("text")) {
+        child.kind = ClipSymbol::Child::Kind::Text;
+        child.text = text(c, "text", at);
+    } else {
+        if (!flag(c, "container", false, at))
+            fail(at, "\"container\" must be true");
+        child.kind = ClipSymbol::Child::Kind::Container;
+    }
+    child.x = number(c, "x", 0, at);
+    child.y = number(c, "y", 0, at);
+    if (c.contains("width"))
+        child.width = number(c, "width", 0, at);
+    if (c.contains("height"))
+        child.height = number(c, "height", 0, at);
+    child.mouseEnabled = flag(c, "mouse", true, at);
+    child.mouseChildren = flag(c, "mouseChildren", true, at);
+    child.visible = flag(c, "visible", true, at);
+    return child;
+}
+
+ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string& source) {
+    const std::string where = source + ": symbol '" + name + "'";
+    if (!s.is_object())
+        fail(where, "a symbol must be an object");
+    checkKeys(s, {"frames", "stops", "width", "height", "behaviour", "children"}, where);
+    ClipSymbol sym;
+    sym.name = name;
+    sym.source = source;
+    const double frames = number(s, "frames", 1, where);
+    if (frames != static_cast<int>(frames))
+        fail(where, "'frames' must be a whole number");
+    sym.frames = static_cast<int>(frames);
+    if (auto it = s.find("stops"); it != s.end()) {
+        if (it->is_string() && it->get<std::string>() == "all") {
+            for (int f = 1; f <= sym.frames; ++f)
+                sym.stops.push_back(f);
+        } else if (it->is_array()) {
+            for (const auto& f : *it) {
+                if (!f.is_number_integer())
+                    fail(where, "'stops' must list whole frame numbers");
+                sym.stops.push_back(f.get<int>());
+            }
+        } else {
+            fail(where, "'stops' must be a list of frames or \"all\"");
+        }
+    }
+    sym.width = number(s, "width", 0, where);
+    sym.height = number(s, "height", 0, where);
+    sym.behaviour = text(s, "behaviour", where);
+    if (auto it = s.find("children"); it != s.end()) {
+        if (!it->is_array())
+            fail(where, "'children' must be a list");
+        for (const auto& c : *it)
+            sym.children.push_back(parseChild(c, where));
+    }
+    return sym;
+}
+
+}  // namespace
+
+Library::Library() : previous_(g_current) {
+    g_current = this;
+}
+
+Library::Library(const std::filesystem::path& clipsFolder) : Library() {
+    try {
+        loadFolder(clipsFolder);
+        validate();
+    } catch (...) {
+        g_current = previous_;
+        throw;
+    }
+}
+
+Library::~Library() {
+    if (g_current == this)
+        g_current = previous_;
+}
+
+Library* Library::current() {
+    return g_current;
+}
+
+Library& Library::require() {
+    if (g_current == nullptr)
+        throw std::logic_error("no Library is current");
+    return *g_current;
+}
+
+std::filesystem::path Library::defaultClipsFolder() {
+    return std::filesystem::path(G77_ASSETS_DIR) / "clips";
+}
+
+void Library::loadFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw LibraryError("clip folder not found: " + folder.string());
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files)
+        loadManifestFile(f);
+}
+
+void Library::loadManifestFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw LibraryError("cannot read clip manifest " + file.string());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    loadManifestText(ss.str(), file.filename().string());
+}
+
+void Library::loadManifestText(std::string_view textIn, const std::string& source) {
+    json doc;
+    try {
+        doc = json::parse(textIn);
+    } catch (const json::exception& e) {
+        fail(source, std::string("not valid JSON: ") + e.what());
+    }
+    if (!doc.is_object())
+        fail(source, "a manifest must be an object");
+    checkKeys(doc, {"symbols"}, source);
+    auto it = doc.find("symbols");
+    if (it == doc.end() || !it->is_object())
+        fail(source, "'symbols' must be an object");
+    // All or nothing: a faulty manifest adds no symbol.
+    std::vector<ClipSymbol> parsed;
+    for (const auto& [name, def] : it->items())
+        parsed.push_back(parseSymbol(name, def, source));
+    for (const auto& s : parsed) {
+        if (auto known = symbols_.find(s.name); known != symbols_.end())
+            fail(source, "symbol '" + s.name + "' is already defined in " + known->second.source);
+    }
+    for (auto& s : parsed)
+        addSymbol(std::move(s));
+}
+
+void Library::addSymbol(ClipSymbol s) {
+    const std::string where =
+        (s.source.empty() ? std::string("symbol") : s.source + ": symbol") + " '" + s.name + "'";
+    if (s.name.empty())
+        fail(where, "a symbol needs a name");
+    if (auto known = symbols_.find(s.name); known != symbols_.end())
+        fail(where, "already defined" +
+                        (known->second.source.empty() ? "" : " in " + known->second.source));
+    if (s.frames < 1)
+        fail(where, "'frames' must be 1 or more");
+    for (int f : s.stops)
+        if (f < 1 || f > s.frames)
+            fail(where,
+                 "stop frame " + std::to_string(f) + " is outside 1.." + std::to_string(s.frames));
+    std::set<std::string, std::less<>> names;
+    for (const auto& c : s.children) {
+        if (c.name.empty())
+            fail(where, "every child needs a name");
+        if (!names.insert(c.name).second)
+            fail(where, "two children are named '" + c.name + "'");
+        if (c.kind == ClipSymbol::Child::Kind::Symbol && c.symbol.empty())
+            fail(where, "child '" + c.name + "' names no symbol");
+    }
+    std::string name = s.name;
+    symbols_.emplace(std::move(name), std::move(s));
+}
+
+bool Library::hasSymbol(std::string_view name) const {
+    return symbols_.contains(name);
+}
+
+const ClipSymbol* Library::symbol(std::string_view name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+void Library::validate() const {
+    // Depth-first over symbol references, with the symbols on the current path.
+    std::set<std::string, std::less<>> done;
+    std::vector<std::string> onPath;
+    std::function<void(const ClipSymbol&)> visit = [&](const ClipSymbol& s) {
+        if (done.contains(s.name))
+            return;
+        onPath.push_back(s.name);
+        for (const auto& c : s.children) {
+            if (c.kind != ClipSymbol::Child::Kind::Symbol)
+                continue;
+            const ClipSymbol* target = symbol(c.symbol);
+            const std::string where = s.source + ": symbol '" + s.name + "'";
+            if (target == nullptr)
+                fail(where, "child '" + c.name + "' names unknown symbol '" + c.symbol + "'");
+            if (std::find(onPath.begin(), onPath.end(), c.symbol) != onPath.end())
+                fail(where, "symbol '" + c.symbol + "' contains itself");
+            visit(*target);
+        }
+        onPath.pop_back();
+        done.insert(s.name);
+    };
+    for (const auto& [name, s] : symbols_)
+        visit(s);
+}
+
+void Library::registerFactory(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+bool Library::hasClass(std::string_view name) const {
+    return factories_.contains(name);
+}
+
+std::shared_ptr<MovieClip> Library::create(const std::string& name) const {
+    const ClipSymbol* s = symbol(name);
+    if (s == nullptr)
+        throw LibraryError("unknown symbol '" + name + "'");
+    return build(*s, 0);
+}
+
+std::shared_ptr<MovieClip> Library::build(const ClipSymbol& s, int depth) const {
+    if (depth > kMaxDepth)
+        throw LibraryError("symbol '" + s.name + "' contains itself");
+    std::shared_ptr<MovieClip> clip;
+    if (auto f = factories_.find(s.name); f != factories_.end()) {
+        clip = f->second();
+    } else if (!s.behaviour.empty()) {
+        auto b = factories_.find(s.behaviour);
+        if (b == factories_.end())
+            throw LibraryError("behaviour '" + s.behaviour + "' of symbol '" + s.name +
+                               "' is not registered");
+        clip = b->second();
+    } else {
+        clip = std::make_shared<MovieClip>();
+    }
+    if (!clip)
+        throw LibraryError("the class bound to symbol '" + s.name + "' made no clip");
+    clip->setTimeline(s.frames, s.stops);
+    clip->setWidth(s.width);
+    clip->setHeight(s.height);
+    for (const auto& c : s.children) {
+        std::shared_ptr<DisplayObject> child;
+        double w = 0, h = 0;
+        switch (c.kind) {
+            case ClipSymbol::Child::Kind::Symbol: {
+                const ClipSymbol* cs = symbol(c.symbol);
+                if (cs == nullptr)
+                    throw LibraryError("symbol '" + s.name + "': child '" + c.name +
+                                       "' names unknown symbol '" + c.symbol + "'");
+                child = build(*cs, depth + 1);
+                w = cs->width;
+                h = cs->height;
+                break;
+            }
+            case ClipSymbol::Child::Kind::Text: {
+                auto t = std::make_shared<TextField>();
+                t->setText(c.text);
+                child = t;
+                break;
+            }
+            case ClipSymbol::Child::Kind::Container:
+                child = std::make_shared<Sprite>();
+                break;
+        }
+        child->setName(c.name);
+        child->setX(c.x);
+        child->setY(c.y);
+        child->setWidth(c.width.value_or(w));
+        child->setHeight(c.height.value_or(h));
+        child->setVisible(c.visible);
+        child->setMouseEnabled(c.mouseEnabled);
+        if (auto* cc = child->asContainer())
+            cc->setMouseChildren(c.mouseChildren);
+        clip->addChild(child);
+    }
+    clip->enterFirstFrame();
+    return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/Runtime.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options)
+    : previous_(g_current),
+      library_(options.clipsFolder ? std::make_unique<Library>(*options.clipsFolder)
+                                   : std::make_unique<Library>()),
+      device_(std::move(options.device)),
+      application_(std::make_shared<Application>()),
+      stage_(std::make_shared<Stage>()) {
+    loop_.setFrameRate(options.frameRate);
+    loop_.setTimelineHook([] { MovieClip::advancePlayingClips(); });
+    stage_->setFullScreenSize(options.fullScreenWidth, options.fullScreenHeight);
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    g_current = previous_;
+    // The display list goes first, while the loop and the library still stand.
+    while (stage_->numChildren() > 0)
+        stage_->removeChildAt(stage_->numChildren() - 1);
+}
+
+Runtime* Runtime::current() {
+    return g_current;
+}
+
+Runtime& Runtime::require() {
+    if (g_current == nullptr)
+        throw std::logic_error("no Runtime is running");
+    return *g_current;
+}
+
+}  // namespace engine

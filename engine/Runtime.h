@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/DeviceInfo.h"
+#include "engine/EventLoop.h"
+#include "engine/Library.h"
+#include "engine/Stage.h"
+
+namespace engine {
+
+// Everything one run of the engine needs, made together and current together: the
+// loop (with the timeline step installed), the stage, the clip library, the
+// application object and the device information. The app makes one; a test makes
+// one in its fixture. Constructing one makes it (and its loop and library) current;
+// destroying it restores the previous ones.
+//
+// Further services (storage, sound, images, links, extension contexts) are owned
+// here as they are added, after the members they depend on.
+class Runtime {
+  public:
+    struct Options {
+        // The folder whose manifests are loaded; nullopt for an empty library.
+        std::optional<std::filesystem::path> clipsFolder = Library::defaultClipsFolder();
+        DeviceInfo device = DeviceInfo::android();
+        int fullScreenWidth = 1280;
+        int fullScreenHeight = 720;
+        // The loop's frame rate before the game sets its own.
+        double frameRate = 24;
+    };
+
+    Runtime();
+    explicit Runtime(Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* current();
+    // current(), or a std::logic_error when there is none.
+    static Runtime& require();
+
+    EventLoop& loop() { return loop_; }
+    Library& library() { return *library_; }
+    Stage& stage() { return *stage_; }
+    const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+    Application& application() { return *application_; }
+    DeviceInfo& device() { return device_; }
+    const DeviceInfo& device() const { return device_; }
+
+  private:
+    Runtime* previous_ = nullptr;
+    // Destroyed in reverse order: the loop outlives every object that reaches it.
+    EventLoop loop_;
+    std::unique_ptr<Library> library_;
+    DeviceInfo device_;
+    std::shared_ptr<Application> application_;
+    std::shared_ptr<Stage> stage_;
+};
+
+}  // namespace engine

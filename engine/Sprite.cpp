@@ -1,0 +1,7 @@
+#include "engine/Sprite.h"
+
+namespace engine {
+
+Sprite::~Sprite() = default;
+
+}  // namespace engine

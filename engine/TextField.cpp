@@ -1,0 +1,7 @@
+#include "engine/TextField.h"
+
+namespace engine {
+
+TextField::~TextField() = default;
+
+}  // namespace engine

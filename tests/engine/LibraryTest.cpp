@@ -1,0 +1,271 @@
+#include "engine/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/EventLoop.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/TextField.h"
+
+namespace engine {
+namespace {
+
+// Records the order in which clips of these classes enter frame 1.
+std::vector<std::string>* g_entries = nullptr;
+
+struct Logs : MovieClip {
+    Logs() {
+        addFrameScript(1, [this] {
+            if (g_entries)
+                g_entries->push_back(name() + "@" + std::to_string(numChildren()));
+        });
+    }
+};
+
+// A behaviour that, like a language clip, sends itself on from frame 1 and stops.
+struct GoesToThree : MovieClip {
+    GoesToThree() {
+        addFrameScript(1, [this] { gotoAndStop(3); });
+    }
+};
+
+class LibraryTest : public ::testing::Test {
+  protected:
+    EventLoop loop;
+    Library lib;
+    std::vector<std::string> entries;
+
+    void SetUp() override { g_entries = &entries; }
+    void TearDown() override { g_entries = nullptr; }
+
+    static std::filesystem::path tempFolder(const std::string& name) {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("g77-library-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    static void write(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file) << text;
+    }
+};
+
+TEST_F(LibraryTest, MakesASymbolWithItsNamedChildrenAndGeometry) {
+    lib.loadManifestText(R"({"symbols": {
+        "btn": {"frames": 3, "stops": [1, 3], "width": 40, "height": 20},
+        "panel": {"frames": 2, "width": 300, "height": 200, "children": [
+            {"name": "ok", "symbol": "btn", "x": 10, "y": 15},
+            {"name": "wide", "symbol": "btn", "x": 60, "width": 80, "height": 30, "mouse": false},
+            {"name": "caption", "text": "Hello", "x": 1, "y": 2, "width": 50, "height": 12},
+            {"name": "slot", "container": true, "x": 5, "mouseChildren": false, "visible": false}
+        ]}}})",
+                         "inline");
+    lib.validate();
+    auto panel = lib.create("panel");
+    EXPECT_EQ(panel->totalFrames(), 2);
+    EXPECT_EQ(panel->width(), 300);
+    EXPECT_EQ(panel->numChildren(), 4u);
+
+    auto ok = panel->child<MovieClip>("ok");
+    EXPECT_EQ(ok->totalFrames(), 3);
+    EXPECT_TRUE(ok->isStopFrame(1));
+    EXPECT_FALSE(ok->isPlaying());  // frame 1 is a stop
+    EXPECT_EQ(ok->x(), 10);
+    EXPECT_EQ(ok->y(), 15);
+    EXPECT_EQ(ok->width(), 40);  // the symbol's own size
+    EXPECT_TRUE(ok->mouseEnabled());
+
+    auto wide = panel->child<MovieClip>("wide");
+    EXPECT_EQ(wide->width(), 80);
+    EXPECT_EQ(wide->height(), 30);
+    EXPECT_FALSE(wide->mouseEnabled());
+
+    auto caption = panel->child<TextField>("caption");
+    EXPECT_EQ(caption->text(), "Hello");
+    EXPECT_EQ(caption->width(), 50);
+
+    auto slot = panel->child<Sprite>("slot");
+    EXPECT_EQ(dynamic_cast<MovieClip*>(slot.get()), nullptr);
+    EXPECT_FALSE(slot->mouseChildren());
+    EXPECT_FALSE(slot->visible());
+    EXPECT_EQ(slot->numChildren(), 0u);
+
+    // Each create makes new objects.
+    EXPECT_NE(lib.create("panel")->child("ok"), ok);
+}
+
+TEST_F(LibraryTest, ChildrenEnterFrameOneBeforeTheirParent) {
+    lib.loadManifestText(R"({"symbols": {
+        "leaf": {"behaviour": "logs"},
+        "mid": {"behaviour": "logs", "children": [{"name": "leafA", "symbol": "leaf"}]},
+        "top": {"behaviour": "logs", "children": [
+            {"name": "midA", "symbol": "mid"}, {"name": "leafB", "symbol": "leaf"}]}}})",
+                         "inline");
+    lib.registerClass<Logs>("logs");
+    auto top = lib.create("top");
+    top->setName("top");
+    // Names are set after a child is made, so a child's own entry shows its default
+    // name; the count of children shows that each parent entered with all of its own.
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].substr(entries[0].find('@')), "@0");  // leafA
+    EXPECT_EQ(entries[1].substr(entries[1].find('@')), "@1");  // mid, holding leafA
+    EXPECT_EQ(entries[2].substr(entries[2].find('@')), "@0");  // leafB
+    EXPECT_EQ(entries[3].substr(entries[3].find('@')), "@2");  // top, holding both
+}
+
+TEST_F(LibraryTest, ClassesBindToSymbolsOrToBehaviours) {
+    lib.loadManifestText(R"({"symbols": {
+        "lang_a": {"frames": 17, "behaviour": "goes3"},
+        "lang_b": {"frames": 17, "behaviour": "goes3"},
+        "own": {"frames": 17, "behaviour": "goes3"},
+        "plain": {"frames": 5},
+        "orphan": {"frames": 2, "behaviour": "nobody"}}})",
+                         "inline");
+    lib.registerClass<GoesToThree>("goes3");
+    lib.registerClass<Logs>("own");  // a class bound to the symbol beats its behaviour
+    for (const char* s : {"lang_a", "lang_b"}) {
+        SCOPED_TRACE(s);
+        auto clip = lib.create(s);
+        EXPECT_NE(dynamic_cast<GoesToThree*>(clip.get()), nullptr);
+        EXPECT_EQ(clip->currentFrame(), 3);
+        EXPECT_EQ(clip->totalFrames(), 17);
+    }
+    EXPECT_NE(dynamic_cast<Logs*>(lib.create("own").get()), nullptr);
+    EXPECT_EQ(lib.create("plain")->currentFrame(), 1);
+    EXPECT_TRUE(lib.create("plain")->isPlaying());
+    EXPECT_NE(lib.createAs<GoesToThree>("lang_a"), nullptr);
+    EXPECT_THROW(lib.createAs<GoesToThree>("plain"), LibraryError);
+    EXPECT_THROW(lib.create("orphan"), LibraryError);
+    EXPECT_THROW(lib.create("no_such_symbol"), LibraryError);
+}
+
+struct BadManifest {
+    const char* description;
+    const char* text;
+    const char* messagePart;
+};
+
+TEST_F(LibraryTest, MalformedManifestsAreRefusedWithTheirFault) {
+    const std::vector<BadManifest> cases = {
+        {"not JSON", "{\"symbols\": {", "not valid JSON"},
+        {"no symbols object", "{\"clips\": {}}", "unknown key 'clips'"},
+        {"a misspelt key", R"({"symbols": {"a": {"frmaes": 2}}})", "unknown key 'frmaes'"},
+        {"zero frames", R"({"symbols": {"a": {"frames": 0}}})", "'frames' must be 1 or more"},
+        {"a fractional frame count", R"({"symbols": {"a": {"frames": 2.5}}})", "whole number"},
+        {"a stop outside the frames", R"({"symbols": {"a": {"frames": 3, "stops": [4]}}})",
+         "stop frame 4"},
+        {"a child of two kinds",
+         R"({"symbols": {"a": {"children": [{"name": "c", "text": "", "container": true}]}}})",
+         "exactly one of"},
+        {"a child of no kind", R"({"symbols": {"a": {"children": [{"name": "c"}]}}})",
+         "exactly one of"},
+        {"a child without a name", R"({"symbols": {"a": {"children": [{"container": true}]}}})",
+         "needs a name"},
+        {"two children of one name",
+         R"({"symbols": {"a": {"children": [{"name": "c", "container": true},
+                                             {"name": "c", "text": ""}]}}})",
+         "two children are named 'c'"},
+        {"a geometry that is not a number",
+         R"({"symbols": {"a": {"children": [{"name": "c", "container": true, "x": "5"}]}}})",
+         "'x' must be a number"},
+        {"a symbol defined twice", R"({"symbols": {"known": {}}})", "already defined in first"},
+    };
+    lib.loadManifestText(R"({"symbols": {"known": {}}})", "first");
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.description);
+        try {
+            lib.loadManifestText(tc.text, "bad.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(tc.messagePart), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(lib.hasSymbol("a"));
+    }
+}
+
+TEST_F(LibraryTest, ValidationFindsUnknownChildSymbolsAndCycles) {
+    struct Case {
+        const char* description;
+        const char* text;
+        const char* messagePart;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown child symbol",
+         R"({"symbols": {"a": {"children": [{"name": "c", "symbol": "ghost"}]}}})",
+         "unknown symbol 'ghost'"},
+        {"a symbol that contains itself",
+         R"({"symbols": {"a": {"children": [{"name": "c", "symbol": "b"}]},
+                         "b": {"children": [{"name": "d", "symbol": "a"}]}}})",
+         "contains itself"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.description);
+        Library fresh;
+        fresh.loadManifestText(tc.text, "cyc.json");
+        try {
+            fresh.validate();
+            ADD_FAILURE() << "accepted";
+        } catch (const LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find(tc.messagePart), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(fresh.create("a"), LibraryError);
+    }
+}
+
+TEST_F(LibraryTest, AFolderLoadsEveryManifestInIt) {
+    auto dir = tempFolder("folder");
+    write(dir / "b-second.json", R"({"symbols": {"uses_first": {"children": [
+        {"name": "inner", "symbol": "from_first"}]}}})");
+    write(dir / "a-first.json", R"({"symbols": {"from_first": {"frames": 4}}})");
+    write(dir / "notes.txt", "not a manifest");
+    {
+        Library folder(dir);
+        EXPECT_EQ(Library::current(), &folder);
+        EXPECT_TRUE(folder.hasSymbol("from_first"));
+        EXPECT_EQ(folder.create("uses_first")->child<MovieClip>("inner")->totalFrames(), 4);
+        EXPECT_EQ(folder.symbol("from_first")->source, "a-first.json");
+    }
+    EXPECT_EQ(Library::current(), &lib);
+    write(dir / "c-broken.json",
+          R"({"symbols": {"x": {"children": [{"name": "q", "symbol": "none"}]}}})");
+    EXPECT_THROW(Library{dir}, LibraryError);
+    EXPECT_EQ(Library::current(), &lib);
+    EXPECT_THROW(Library{dir / "missing"}, LibraryError);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LibraryTest, TheShippedManifestsLoadIntoTheRuntime) {
+    Runtime rt;  // assets/clips
+    EXPECT_TRUE(rt.library().hasSymbol("engine_test_panel"));
+    auto panel = rt.library().create("engine_test_panel");
+    EXPECT_EQ(panel->child<TextField>("ok.label")->text(), "OK");
+    EXPECT_EQ(panel->child<MovieClip>("cancel")->width(), 50);
+}
+
+TEST_F(LibraryTest, SymbolsCanBeAddedInCode) {
+    ClipSymbol s;
+    s.name = "made_in_code";
+    s.frames = 6;
+    s.stops = {6};
+    ClipSymbol::Child t;
+    t.name = "t";
+    t.kind = ClipSymbol::Child::Kind::Text;
+    t.text = "x";
+    s.children.push_back(t);
+    lib.addSymbol(s);
+    auto clip = Library::require().create("made_in_code");
+    EXPECT_EQ(clip->totalFrames(), 6);
+    EXPECT_EQ(clip->child<TextField>("t")->text(), "x");
+    EXPECT_THROW(lib.addSymbol(s), LibraryError);
+}
+
+}  // namespace
+}  // namespace engine
