@@ -12,7 +12,7 @@ namespace engine {
 // The application object: dispatches Event::ACTIVATE and Event::DEACTIVATE,
 // KeyboardEvent::KEY_DOWN for the device keys and InvokeEvent::INVOKE.
 class Application : public EventDispatcher {
-  public:
+public:
     Application() = default;
     ~Application() override;
 

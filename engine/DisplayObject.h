@@ -20,7 +20,7 @@ class Stage;
 // local point is the stage point less the sum of the x and y of the object and its
 // ancestors. A container's own box is its own art, not the bounds of its children.
 class DisplayObject : public EventDispatcher {
-  public:
+public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -78,12 +78,12 @@ class DisplayObject : public EventDispatcher {
     // Restarts the numbering of default names.
     static void resetForTests();
 
-  protected:
+protected:
     // For classes that do not take presses by default (bitmaps).
     struct NotInteractive {};
     explicit DisplayObject(NotInteractive);
 
-  private:
+private:
     friend class DisplayObjectContainer;
 
     std::string name_;

@@ -12,7 +12,7 @@ namespace engine {
 
 // A display object that holds others, drawn in child order: the last child is on top.
 class DisplayObjectContainer : public DisplayObject {
-  public:
+public:
     DisplayObjectContainer() = default;
     ~DisplayObjectContainer() override;
 
@@ -86,7 +86,7 @@ class DisplayObjectContainer : public DisplayObject {
     // way, then the container's own box; nullptr when none does.
     DisplayObject* hitTarget(Point global);
 
-  private:
+private:
     void insert(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     std::string missingChildMessage(std::string_view path) const;
     std::string wrongClassMessage(std::string_view path) const;

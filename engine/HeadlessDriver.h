@@ -19,7 +19,7 @@ namespace engine {
 // names no object (or several), or a press on an object that hit-testing would
 // deliver elsewhere.
 class DriverError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,7 +30,7 @@ class DriverError : public std::runtime_error {
 // (the stage, or the container given), the others are direct children:
 // "btn_setngs.sound1" is the child sound1 of the one object named btn_setngs.
 class HeadlessDriver {
-  public:
+public:
     // Drives the current Runtime.
     HeadlessDriver();
     explicit HeadlessDriver(Runtime& runtime);
@@ -80,7 +80,7 @@ class HeadlessDriver {
 
     Runtime& runtime() { return rt_; }
 
-  private:
+private:
     std::shared_ptr<DisplayObject> pointerAt(const char* type, Point at);
     std::shared_ptr<DisplayObject> pointerOn(const char* type, std::string_view path,
                                              const DisplayObjectContainer* root);

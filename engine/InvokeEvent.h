@@ -12,7 +12,7 @@ namespace engine {
 // The application was started or reopened: the reason and its arguments (for
 // "openUrl", the link first). Neither bubbles nor can be cancelled.
 class InvokeEvent : public Event {
-  public:
+public:
     static constexpr const char* INVOKE = "invoke";
     // Reasons.
     static constexpr const char* STANDARD = "standard";
@@ -29,7 +29,7 @@ class InvokeEvent : public Event {
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-  private:
+private:
     std::string reason_;
     std::optional<std::vector<std::string>> arguments_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // A key event of the application. It can be cancelled: preventDefault() on a
 // key-down keeps the system from acting on the key (the back key leaving the app).
 class KeyboardEvent : public Event {
-  public:
+public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
@@ -23,7 +23,7 @@ class KeyboardEvent : public Event {
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-  private:
+private:
     std::uint32_t keyCode_;
 };
 

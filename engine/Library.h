@@ -17,7 +17,7 @@ namespace engine {
 // Thrown for a manifest that cannot be read or is malformed, and for a symbol
 // that cannot be made.
 class LibraryError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ class LibraryError : public std::runtime_error {
 //
 // Constructing a library makes it current; destroying it restores the previous one.
 class Library {
-  public:
+public:
     using Factory = std::function<std::shared_ptr<MovieClip>()>;
 
     Library();
@@ -85,7 +85,7 @@ class Library {
         return clip;
     }
 
-  private:
+private:
     std::shared_ptr<MovieClip> build(const ClipSymbol& s, int depth) const;
 
     Library* previous_ = nullptr;

@@ -12,7 +12,7 @@ namespace engine {
 // every ancestor up to the stage. Stage coordinates are where it happened; local
 // coordinates are relative to the target's own box.
 class MouseEvent : public Event {
-  public:
+public:
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
@@ -28,7 +28,7 @@ class MouseEvent : public Event {
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-  private:
+private:
     Point stage_;
     Point local_;
 };

@@ -28,7 +28,7 @@ namespace engine {
 //   entered their own frame 1.
 // Named children belong to the clip, not to a frame: they stay on every frame.
 class MovieClip : public Sprite {
-  public:
+public:
     explicit MovieClip(int totalFrames = 1);
     ~MovieClip() override;
 
@@ -69,7 +69,7 @@ class MovieClip : public Sprite {
     // Drops the bookkeeping of destroyed clips (live clips stay registered).
     static void resetForTests();
 
-  private:
+private:
     void enter(int frame);
     void advance();
     int clamp(int frame) const;

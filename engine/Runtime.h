@@ -21,7 +21,7 @@ namespace engine {
 // Further services (storage, sound, images, links, extension contexts) are owned
 // here as they are added, after the members they depend on.
 class Runtime {
-  public:
+public:
     struct Options {
         // The folder whose manifests are loaded; nullopt for an empty library.
         std::optional<std::filesystem::path> clipsFolder = Library::defaultClipsFolder();
@@ -50,7 +50,7 @@ class Runtime {
     DeviceInfo& device() { return device_; }
     const DeviceInfo& device() const { return device_; }
 
-  private:
+private:
     Runtime* previous_ = nullptr;
     // Destroyed in reverse order: the loop outlives every object that reaches it.
     EventLoop loop_;

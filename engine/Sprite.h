@@ -6,7 +6,7 @@ namespace engine {
 
 // A container that can act as a button.
 class Sprite : public DisplayObjectContainer {
-  public:
+public:
     Sprite() = default;
     ~Sprite() override;
 
@@ -14,7 +14,7 @@ class Sprite : public DisplayObjectContainer {
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool v) { buttonMode_ = v; }
 
-  private:
+private:
     bool buttonMode_ = false;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 // The root of the display list. Its frame rate is the loop's; it takes every
 // press that nothing on it takes.
 class Stage : public DisplayObjectContainer {
-  public:
+public:
     static constexpr const char* QUALITY_LOW = "low";
     static constexpr const char* QUALITY_MEDIUM = "medium";
     static constexpr const char* QUALITY_HIGH = "high";
@@ -49,7 +49,7 @@ class Stage : public DisplayObjectContainer {
     // point to objectUnderPoint and its ancestors; answers the target.
     std::shared_ptr<DisplayObject> deliverPointer(const char* type, Point global);
 
-  private:
+private:
     std::string quality_ = QUALITY_HIGH;
     bool showDefaultContextMenu_ = true;
     bool stageFocusRect_ = true;

@@ -8,14 +8,14 @@ namespace engine {
 
 // A text field: its text, nothing drawn here.
 class TextField : public DisplayObject {
-  public:
+public:
     TextField() = default;
     ~TextField() override;
 
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }
 
-  private:
+private:
     std::string text_;
 };
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class DisplayListTest : public ::testing::Test {
-  protected:
+protected:
     Runtime rt{test_support::withoutClips(24)};
 
     std::shared_ptr<Sprite> named(const std::string& name) {
@@ -161,7 +161,10 @@ TEST_F(DisplayListTest, ARemovedClipStaysUsableWhileReferenced) {
 TEST_F(DisplayListTest, ABitmapMovesToAnotherParentAndTakesNoPresses) {
     auto first = named("first");
     auto second = named("second");
-    auto icon = std::make_shared<Bitmap>();
+    auto icon = std::make_shared<Bitmap>(
+        std::make_shared<BitmapData>(2, 3, std::vector<std::uint8_t>(2 * 3 * 4)));
+    EXPECT_EQ(icon->width(), 2);
+    EXPECT_EQ(icon->height(), 3);
     first->addChild(icon);
     second->addChild(icon);
     EXPECT_EQ(first->numChildren(), 0u);

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class HeadlessDriverTest : public ::testing::Test {
-  public:
+public:
     Runtime rt;  // the shipped manifests, engine_test_panel among them
     HeadlessDriver driver{rt};
     std::shared_ptr<Sprite> layer1 = rt.stage().addChild(std::make_shared<Sprite>());

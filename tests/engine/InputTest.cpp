@@ -18,7 +18,7 @@ namespace {
 // A screen like the game's: a layer holding a picture with two instances, and a
 // second layer above it with a menu button and a fade cover.
 class InputTest : public ::testing::Test {
-  public:
+public:
     Runtime rt{test_support::withoutClips(50)};
     HeadlessDriver driver{rt};
     std::vector<std::string> log;

@@ -37,7 +37,7 @@ struct GoesToThree : MovieClip {
 };
 
 class LibraryTest : public ::testing::Test {
-  protected:
+protected:
     EventLoop loop;
     Library lib;
     std::vector<std::string> entries;

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class MovieClipTest : public ::testing::Test {
-  protected:
+protected:
     Runtime rt{test_support::withoutClips(50)};
     std::vector<std::string> log;
 
