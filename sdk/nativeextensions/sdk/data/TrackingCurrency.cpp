@@ -4,7 +4,7 @@
 
 namespace nativeextensions::sdk::data {
 
-engine::json::Value TrackingCurrency::toJson() const {
+engine::json::Value TrackingCurrency::toJSON() const {
     auto v = engine::json::Value::object();
     auto& o = *v.asObject();
     o.set("name", jsonText(name));

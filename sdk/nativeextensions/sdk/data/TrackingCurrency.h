@@ -17,7 +17,7 @@ class TrackingCurrency {
     std::int32_t type = 0;
 
     // One object with the fields under their own names, in field order.
-    engine::json::Value toJson() const;
+    engine::json::Value toJSON() const;
 };
 
 }  // namespace nativeextensions::sdk::data

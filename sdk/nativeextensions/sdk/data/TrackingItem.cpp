@@ -6,7 +6,7 @@ engine::json::Value jsonText(const std::optional<std::string>& text) {
     return text ? engine::json::Value(*text) : engine::json::Value();
 }
 
-engine::json::Value TrackingItem::toJson() const {
+engine::json::Value TrackingItem::toJSON() const {
     auto v = engine::json::Value::object();
     auto& o = *v.asObject();
     o.set("name", jsonText(name));

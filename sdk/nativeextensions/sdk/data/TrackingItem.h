@@ -19,7 +19,7 @@ class TrackingItem {
     std::optional<std::string> uniqueItemIdType;
 
     // One object with the fields under their own names, in field order.
-    engine::json::Value toJson() const;
+    engine::json::Value toJSON() const;
 };
 
 // A nullable text as a JSON value: a string, or null.

@@ -45,12 +45,7 @@ std::optional<DateHelper::ParsedDate> DateHelper::ParseDateFromString(
     const int hours = part(11, 2);
     const int minutes = part(14, 2);
     const int seconds = part(17, 2);
-    int offset = 0;
-    if (auto* loop = engine::EventLoop::current()) {
-        offset = loop->clock().now().utcOffsetMinutes;
-    } else {
-        offset = engine::SystemClock().now().utcOffsetMinutes;
-    }
+    const int offset = localNow().utcOffsetMinutes;
     ParsedDate result;
     result.valid = valid;
     if (valid) {
@@ -58,6 +53,13 @@ std::optional<DateHelper::ParsedDate> DateHelper::ParseDateFromString(
             engine::makeLocalDateTime(year, month, day, hours, minutes, seconds, 0, offset);
     }
     return result;
+}
+
+engine::LocalDateTime DateHelper::localNow() {
+    if (auto* loop = engine::EventLoop::current()) {
+        return loop->clock().now();
+    }
+    return engine::SystemClock().now();
 }
 
 }  // namespace nativeextensions::sdk::helpers

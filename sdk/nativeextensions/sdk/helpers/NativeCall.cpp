@@ -46,6 +46,16 @@ bool NativeCall::boolText(const std::string& logLine, const std::string& functio
     return answer && readBoolText(*answer);
 }
 
+bool NativeCall::boolTextWithAnswerLine(const std::string& logLine, const std::string& answerPrefix,
+                                        const std::string& function, engine::NativeArgs args) {
+    const auto answer = run(logLine, function, std::move(args));
+    if (!answer) {
+        return false;
+    }
+    Nuvolane::Log(answerPrefix + join(*answer));
+    return readBoolText(*answer);
+}
+
 NativeCall::Text NativeCall::readText(const engine::NativeValue& answer) {
     if (const auto* s = std::get_if<std::string>(&answer)) {
         return *s;

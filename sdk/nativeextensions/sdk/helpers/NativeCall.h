@@ -38,6 +38,9 @@ class NativeCall {
                        engine::NativeArgs args = {}, Platform platform = Platform::Both);
     static bool boolText(const std::string& logLine, const std::string& function,
                          engine::NativeArgs args = {}, Platform platform = Platform::Both);
+    // Bool-text, with a second log line after the call: answerPrefix and the raw answer.
+    static bool boolTextWithAnswerLine(const std::string& logLine, const std::string& answerPrefix,
+                                       const std::string& function, engine::NativeArgs args = {});
 
     // Answer kinds.
     // Text: the answer when it is text, null otherwise.
@@ -50,8 +53,6 @@ class NativeCall {
     // Values joined into log lines: null as "null", booleans as true/false.
     static std::string join(const engine::NativeValue& value);
     static std::string join(const Text& value);
-    // The masked form of a secret in a log line.
-    static constexpr const char* MASK = "***";
 
     // Plain arguments: an empty Text and nullptr are null, texts stay texts.
     static engine::NativeValue arg(const Text& v) {
