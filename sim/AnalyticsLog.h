@@ -12,7 +12,7 @@ namespace sim {
 // What the simulated SDK received through its analytics function: one entry per
 // tracked event, in arrival order, for tests and the runner's transcript.
 class AnalyticsLog {
-  public:
+public:
     struct Entry {
         std::string eventName;
         // The parameters exactly as sent, and decoded (null when the text is
@@ -30,7 +30,7 @@ class AnalyticsLog {
     std::size_t size() const { return entries_.size(); }
     void clear() { entries_.clear(); }
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

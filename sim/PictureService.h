@@ -14,7 +14,7 @@ namespace sim {
 // an address can never reach outside the served folder. Cached files are named
 // from a hash of the whole address, never from its path text.
 class PictureService {
-  public:
+public:
     // The outcome of one request, as the SDK's status code and its JSON payload
     // (members "localPath" and "imageContext", or "error" and "imageContext").
     struct Answer {
@@ -47,7 +47,7 @@ class PictureService {
     // The cache file name of an address: 16 hexadecimal digits of its 64-bit FNV-1a hash.
     static std::string cacheFileName(std::string_view url);
 
-  private:
+private:
     std::filesystem::path served_;
     std::filesystem::path cache_;
     std::filesystem::path ownedCache_;

@@ -16,7 +16,7 @@ namespace sim {
 // pictures and analytics. The SDK's native side hands it every call it does not
 // answer itself.
 class SdkCallAnswers {
-  public:
+public:
     // Queues a status event on the SDK's context (never delivered inside the call).
     using Post = std::function<void(const std::string& code, std::optional<std::string> level)>;
 
@@ -31,7 +31,7 @@ class SdkCallAnswers {
     // Whether ffiIsAdAvailable answers "true" for every ad type.
     void setAdsAvailable(bool available) { adsAvailable_ = available; }
 
-  private:
+private:
     std::optional<engine::NativeValue> firebaseValue(const std::string& name,
                                                      const std::optional<std::string>& key) const;
 

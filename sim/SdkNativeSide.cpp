@@ -20,6 +20,8 @@ struct SdkNativeSide::State {
     std::vector<SdkNativeCall> calls;
     std::vector<std::string> nativeLog;
     std::weak_ptr<engine::EventDispatcher> context;
+    // Ids, configuration, identity, pictures and analytics.
+    SdkCallAnswers services;
 
     void post(const std::string& code, std::optional<std::string> level) {
         auto ctx = std::static_pointer_cast<engine::ExtensionContext>(context.lock());
@@ -121,6 +123,11 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
         return text(configValue(textArg(args, 0)));
     } else if (name == "ffiGetConfigAll") {
         return text(readFile("defaultGameConfig.json"));
+    } else if (auto served = services.answer(
+                   name, args, [this](const std::string& code, std::optional<std::string> level) {
+                       post(code, std::move(level));
+                   })) {
+        return *served;
     }
     return {};
 }
@@ -227,6 +234,12 @@ void SdkNativeSide::clearRecords() {
 void SdkNativeSide::postStatus(const std::string& code, std::optional<std::string> level) {
     state_->post(code, std::move(level));
 }
+
+AnalyticsLog& SdkNativeSide::analytics() { return state_->services.analytics(); }
+
+PictureService& SdkNativeSide::pictures() { return state_->services.pictures(); }
+
+SdkCallAnswers& SdkNativeSide::services() { return state_->services; }
 
 bool SdkNativeSide::attached() const {
     auto ctx = std::static_pointer_cast<engine::ExtensionContext>(state_->context.lock());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/NativeExtension.h"
+#include "sim/SdkCallAnswers.h"
 
 namespace sim {
 
@@ -77,6 +78,13 @@ class SdkNativeSide {
     // nothing while no context is attached.
     void postStatus(const std::string& code, std::optional<std::string> level);
     bool attached() const;
+
+    // What arrived through ffiTrackEvent, in order.
+    AnalyticsLog& analytics();
+    // Picture downloads: the served folder and the cache.
+    PictureService& pictures();
+    // The answers of the service calls (privacy value, login state, ads, ...).
+    SdkCallAnswers& services();
 
     // Every function name that the bridge's native calls use.
     static const std::set<std::string>& knownFunctions();

@@ -39,6 +39,7 @@ protected:
     }
     void forget() {
         native_->clearRecords();
+        native_->analytics().clear();
         trace_.clear();
     }
     // The log lines that reached the native log, without the tag.

@@ -55,8 +55,8 @@ std::vector<TrackCase> trackCases() {
          R"({"level":"5","score":10,"stars":1,"speed":"slow","moves":7,"turns":2,"reason":"timeout","customCreated":true,"creatorId":"c"})"},
         {[](Nuvolane& n) { n.TrackLevelUpEvent("2", "hero"); }, "TrackLevelUpEvent", "levelUp",
          R"({"level":"2","objectId":"hero"})"},
-        {[](Nuvolane& n) { n.TrackLevelUpEvent("2", std::nullopt, "jump"); },
-         "TrackLevelUpEvent", "levelUp", R"({"level":"2","objectId":null,"skillId":"jump"})"},
+        {[](Nuvolane& n) { n.TrackLevelUpEvent("2", std::nullopt, "jump"); }, "TrackLevelUpEvent",
+         "levelUp", R"({"level":"2","objectId":null,"skillId":"jump"})"},
         {[](Nuvolane& n) { n.TrackEquipEvent("sword", "hero", "rogue"); }, "TrackEquipEvent",
          "equip", R"({"equippedItem":"sword","equippedTo":"hero","unequippedFrom":"rogue"})"},
         {[](Nuvolane& n) { n.TrackUpgradeEvent("u1", "3", "shop", 2); }, "TrackUpgradeEvent",
@@ -120,13 +120,11 @@ TEST_F(NuvolaneTrackingTest, EveryTrackOperationSendsItsEventNameAndKeysAndLogsT
         Nuvolane& n = facade(maker);
         for (const auto& c : trackCases()) {
             forget();
-            native_->analytics().clear();
             c.call(n);
             ASSERT_EQ(native_->calls().size(), 1u) << c.firstLine;
             EXPECT_EQ(native_->calls()[0].name, "ffiTrackEvent");
-            EXPECT_EQ(native_->calls()[0].args,
-                      (NativeArgs{NativeValue(std::string(c.eventName)),
-                                  NativeValue(std::string(c.params))}))
+            EXPECT_EQ(native_->calls()[0].args, (NativeArgs{NativeValue(std::string(c.eventName)),
+                                                            NativeValue(std::string(c.params))}))
                 << c.firstLine;
             EXPECT_EQ(logLines(),
                       (std::vector<std::string>{c.firstLine, std::string("Sending Custom Event: ") +
@@ -216,13 +214,14 @@ TEST_F(NuvolaneTrackingTest, SendCustomEventPassesParametersAsJsonTextOrNull) {
     n.SendCustomEvent("levelStart", params);
     n.SendCustomEvent("tutorialComplete");
     n.SendCustomEvent(std::nullopt);
-    EXPECT_EQ(logLines(),
-              (std::vector<std::string>{R"(Sending Custom Event: levelStart, {"slot":3,"name":"x\"y"})",
-                                        "Sending Custom Event: tutorialComplete, null",
-                                        "Sending Custom Event: null, null"}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              R"(Sending Custom Event: levelStart, {"slot":3,"name":"x\"y"})",
+                              "Sending Custom Event: tutorialComplete, null",
+                              "Sending Custom Event: null, null"}));
     ASSERT_EQ(native_->calls().size(), 3u);
     EXPECT_EQ(native_->calls()[0].args[1], NativeValue(std::string(R"({"slot":3,"name":"x\"y"})")));
-    EXPECT_EQ(native_->calls()[2].args, (NativeArgs{NativeValue{}, NativeValue(std::string("null"))}));
+    EXPECT_EQ(native_->calls()[2].args,
+              (NativeArgs{NativeValue{}, NativeValue(std::string("null"))}));
 }
 
 }  // namespace

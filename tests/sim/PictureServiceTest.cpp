@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PictureServiceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "g77-served-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/EventDispatcher.h"
+#include "engine/IOErrorEvent.h"
 #include "engine/Json.h"
 #include "engine/NativeExtension.h"
+#include "sdk/nativeextensions/sdk/data/TrackingCurrency.h"
+#include "sdk/nativeextensions/sdk/data/TrackingItem.h"
 
 namespace nativeextensions::sdk::helpers::gamedata {
 class NuvolaneGameDataHelper;
@@ -24,6 +27,9 @@ class PackagesHelper;
 }
 namespace nativeextensions::sdk::helpers::promotions {
 class PromotionsHelper;
+}
+namespace nativeextensions::sdk::helpers {
+class NativeCall;
 }
 
 namespace nativeextensions::sdk {
@@ -93,6 +99,152 @@ class Nuvolane : public engine::EventDispatcher {
     void OnInvokeEvent(const std::string& reason,
                        const std::optional<std::vector<std::string>>& arguments);
 
+    // --- native calls: consent, ids, device, push, permissions, dialogs ------
+    void ShowPrivacyPolicySettings();
+    void SavePrivValue(std::int32_t priv);
+    Text GetPrivValue();
+    void ClosedParentalGate(bool pass);
+    void addExternalId(const Text& externalPartner, const Text& id);
+    void removeExternalId(const Text& externalPartner);
+    Text GetDeviceId();
+    void DisableAutomaticRegisterForPushNotificationsiOS();
+    void RegisterForPushNotificationsiOS();
+    void EnablePushNotifications();
+    void DisablePushNotifications();
+    void RequestAllDangerousPermissions();
+    void RequestDangerousPermission(const Text& permission, const Text& rationale,
+                                    const Text& denyRationale);
+    void setApplicationPackageName(const Text& packageName);
+    void ShowNativeDialog(const Text& title, const Text& message, const Text& buttonText);
+    void showAppRatePopup(const Text& rejectText, const Text& laterText, const Text& message,
+                          const Text& feedbackUrl, std::int32_t triggerCount,
+                          std::int32_t laterCount);
+    void showAppSettings();
+    // tags go out as the JSON text of the list, or null.
+    void ShowHelpCenterWebview(const Text& url,
+                               const std::optional<std::vector<std::string>>& tags);
+    Text getFeatureVersionId(const Text& feature);
+
+    // --- native calls: ads, remote configuration, localization --------------
+    void RequestRewardVideo(const Text& location = std::nullopt,
+                            const Text& rewardType = std::nullopt);
+    void PlayVideo(const Text& location = std::nullopt, const Text& rewardType = std::nullopt);
+    void RequestInterstitial();
+    void ShowInterstitial(const Text& provider = std::string("admob"));
+    void RequestMoreApps();
+    void PlayMoreApps();
+    void TestRequestAd(const Text& provider, const Text& adType, bool parentalGate);
+    void RequestBannerAd(const Text& position, const Text& adSize);
+    void ShowBannerAd();
+    void HideBannerAd();
+    bool IsAdAvailable(const Text& adType);
+    void setAdTestDevice(const Text& deviceId);
+    void RequestGameConfig();
+    Text GetConfigAll(bool withSdkConfig);
+    Text GetConfigValue(const Text& key);
+    Text getFirebaseInstanceId();
+    void requestFirebaseRemoteConfig(double cacheExpiration);
+    void setFirebaseRemoteConfigDefaults(const Text& defaultValues);
+    bool getBooleanFirebaseRemoteConfig(const Text& key, const Text& nameSpace);
+    double getDoubleFirebaseRemoteConfig(const Text& key, const Text& nameSpace);
+    double getLongFirebaseRemoteConfig(const Text& key, const Text& nameSpace);
+    Text getStringFirebaseRemoteConfig(const Text& key, const Text& nameSpace);
+    void requestLocalization(const Text& locale, bool fallbackToDefaultLocale);
+    Text getLocalization(const Text& key, const Text& defaultValue);
+    Text getLocalizationArgs(const Text& key, const Text& defaultValue, const Text& args);
+    Text getLocalizationMap(const Text& key, const Text& defaultValue, const Text& args);
+
+    // --- native calls: user identity, login, game state, user-data merge ----
+    Text GetNuvolaneUserId();
+    Text GetUserId();
+    Text GetUserProvider();
+    void SetUserId(const Text& provider, const Text& userId);
+    void ConfirmUserIdChange();
+    void SetPrivateGameState(const Text& gameState);
+    Text GetPrivateGameState();
+    void SetPublicGameState(const Text& gameState);
+    Text GetPublicGameState();
+    void GetOtherUsersGameState(const Text& provider, const Text& userIdsList);
+    // The validation data goes out as its JSON text ("null" when there is none).
+    void UserLogin(const Text& socialId, const Text& socialProvider, const Text& socialToken,
+                   const engine::json::Value& socialValidationData = {});
+    void UserLogout(bool global);
+    void UserPlayAsGuest();
+    void ShowUnauthorizedDialog(const Text& title, const Text& message, const Text& loginText,
+                                const Text& playAsGuestText);
+    bool IsLoggedIn();
+    void RequestUserData();
+    void MergeUserData(const Text& mergeData, const Text& mergeType);
+    void ShowMergeConflictDialog(const Text& title, const Text& message,
+                                 const Text& localButtonText, const Text& remoteButtonText,
+                                 const Text& mergeButtonText = std::nullopt);
+    void ShowSyncErrorDialog(const Text& title, const Text& message,
+                             const Text& startMergeButtonText);
+    void ShowMergeFailedDialog(const Text& title, const Text& message, const Text& retryButtonText,
+                               const Text& mergeData, const Text& mergeType);
+    void ResetData();
+
+    // --- pictures ------------------------------------------------------------
+    Text GetImagePath(const Text& url);
+    void RequestImage(const Text& url, std::int32_t id, const Text& imageType);
+    void ClearDiskCache();
+    void PreloadItemAndBundleImages();
+    // Loads a picture into a bitmap with the engine's loader; listeners hear the
+    // VRTEvents types. On iOS a bare path becomes a file address.
+    void LoadImage(const Text& localPath);
+
+    // --- analytics -------------------------------------------------------------
+    void SendCustomEvent(const Text& eventName, const engine::json::Value& eventParams = {});
+    void TrackMilestoneAchievedEvent(const Text& name);
+    void TrackLevelStartEvent(const Text& levelName, const Text& difficulty = std::nullopt,
+                              bool customCreated = false, const Text& creatorId = std::nullopt);
+    void TrackLevelCompleteEvent(const Text& levelName, const Text& difficulty = std::nullopt,
+                                 double score = 0, std::int32_t stars = 0,
+                                 const Text& speed = std::nullopt, std::int32_t moves = 0,
+                                 std::int32_t turns = 0, bool customCreated = false,
+                                 const Text& creatorId = std::nullopt);
+    void TrackLevelFailedEvent(const Text& levelName, const Text& difficulty = std::nullopt,
+                               double score = 0, const Text& speed = std::nullopt,
+                               std::int32_t moves = 0, std::int32_t stars = 0,
+                               std::int32_t turns = 0, const Text& reason = std::nullopt,
+                               bool customCreated = false, const Text& creatorId = std::nullopt);
+    void TrackLevelUpEvent(const Text& level, const Text& objectId,
+                           const Text& skillId = std::nullopt);
+    void TrackEquipEvent(const Text& equippedItem, const Text& equippedTo,
+                         const Text& unequippedFrom = std::nullopt);
+    void TrackUpgradeEvent(const Text& upgradeId, const Text& level,
+                           const Text& reason = std::nullopt, std::int32_t iteration = 0);
+    void TrackLevelCreateEvent(const Text& levelId, const Text& creatorId);
+    void TrackLevelDownloadedEvent(const Text& levelId, const Text& creatorId, double rating = 0);
+    void TrackLevelRateEvent(const Text& levelId, const Text& creatorId, double rating = 0);
+    void TrackEndlessModeStartEvent(const Text& levelName);
+    void TrackEndlessModeEndEvent(std::int32_t distance);
+    void TrackPlayerDiesEvent(const Text& levelName);
+    void TrackWalletInventoryEvent(
+        const Text& reason, const Text& location,
+        const std::optional<std::vector<data::TrackingCurrency>>& currencyList = std::nullopt,
+        const std::optional<std::vector<data::TrackingItem>>& itemsList = std::nullopt,
+        const Text& reasonDetails = std::nullopt, const Text& transactionId = std::nullopt);
+    void TrackIAPPurchasedEvent(const Text& skuId, const Text& transactionId,
+                                const Text& token = std::string());
+    void TrackIAPRestoredEvent(const Text& skuId, const Text& originalTransactionId,
+                               const Text& originalPurchaseDate);
+    void TrackIAPFailedEvent(const Text& error, const Text& skuId);
+    void TrackTutorialCompleteEvent();
+    void TrackTutorialSkippedEvent();
+    void TrackRegisterEvent(const Text& platform);
+    void TrackShareEvent(const Text& platform);
+    void TrackInviteEvent(const Text& platform);
+    void TrackLevelAppeared(const Text& level, const Text& difficulty = std::nullopt);
+    void TrackLevelDiscarded(const Text& level, const Text& difficulty = std::nullopt);
+    void TrackErrorShown(const Text& reason);
+    void TrackTimeElapLoad(std::int32_t timeElap, const Text& pointInGame,
+                           const Text& startPoint = std::nullopt);
+    void TrackTimeoutDetected(std::int32_t timeElap, const Text& pointInGame);
+    void TrackObjectStateChanged(const Text& changedObject, const Text& status,
+                                 const Text& reason = std::nullopt,
+                                 const Text& changedProperties = std::nullopt);
+
     // --- public fields --------------------------------------------------------
     std::string pluginName = "HST";
     std::string pluginVersion = "4.1.0";
@@ -148,6 +300,7 @@ class Nuvolane : public engine::EventDispatcher {
 
   private:
     friend class StatusDecoder;
+    friend class helpers::NativeCall;
 
     void NuvolaneInit();
     void RegisterDevice(const Text& store = std::nullopt);
@@ -165,6 +318,15 @@ class Nuvolane : public engine::EventDispatcher {
     void stepPackagesAvailable(const engine::json::Value& payload);
     void stepPromotionsAvailable(const engine::json::Value& payload);
     void updatePlayerDataFrom(const engine::json::Value& payload);
+
+    // --- picture loads and analytics, behind the operations above -------------
+    void onImageLoadProgress(engine::Event& e);
+    void onImageLoadFail(engine::Event& e);
+    void onImageLoadComplete(engine::Event& e);
+    void dispatchImageLoadFailed(const Text& address,
+                                 std::shared_ptr<const engine::IOErrorEvent> error);
+    // Logs logLine, then sends the event through SendCustomEvent.
+    void track(const char* logLine, const char* eventName, const engine::json::Value& params);
 
     bool checkPrivacyPolicy = true;
     bool showAgeGate = false;

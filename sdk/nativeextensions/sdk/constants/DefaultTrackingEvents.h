@@ -4,7 +4,7 @@ namespace nativeextensions::sdk::constants {
 
 // Names of the SDK's standard analytics events.
 class DefaultTrackingEvents {
-  public:
+public:
     static constexpr const char* IAP_PURCHASED = "iapPurchased";
     static constexpr const char* IAP_RESTORED = "iapRestored";
     static constexpr const char* IAP_FAILED = "iapFailed";

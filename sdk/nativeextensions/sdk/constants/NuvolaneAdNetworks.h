@@ -4,7 +4,7 @@ namespace nativeextensions::sdk::constants {
 
 // Ad network names for callers that pass one; the bridge itself reads none.
 class NuvolaneAdNetworks {
-  public:
+public:
     static constexpr const char* ADMOB = "Admob";
     static constexpr const char* CHARTBOOST = "Chartboost";
 };

@@ -1,28 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
-#include "engine/Json.h"
+#include "sdk/nativeextensions/sdk/data/Record.h"
 
 namespace nativeextensions::sdk::data {
 
 // One item's change, reported with a wallet and inventory tracking event.
-class TrackingItem {
-  public:
-    std::optional<std::string> name;
+class TrackingItem : public Record<TrackingItem> {
+public:
+    Text name;
     std::int32_t amount = 0;
     std::int32_t delta = 0;
     std::int32_t type = 0;
-    std::optional<std::string> uniqueItemId;
-    std::optional<std::string> uniqueItemIdType;
+    Text uniqueItemId;
+    Text uniqueItemIdType;
 
-    // One object with the fields under their own names, in field order.
-    engine::json::Value toJSON() const;
+    static constexpr auto fields() {
+        return std::tuple{standard("name", &TrackingItem::name),
+                          standard("amount", &TrackingItem::amount),
+                          standard("delta", &TrackingItem::delta),
+                          standard("type", &TrackingItem::type),
+                          standard("uniqueItemId", &TrackingItem::uniqueItemId),
+                          standard("uniqueItemIdType", &TrackingItem::uniqueItemIdType)};
+    }
 };
-
-// A nullable text as a JSON value: a string, or null.
-engine::json::Value jsonText(const std::optional<std::string>& text);
 
 }  // namespace nativeextensions::sdk::data

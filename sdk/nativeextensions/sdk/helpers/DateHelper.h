@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::helpers {
 
 // Date texts of the SDK's analytics.
 class DateHelper {
-  public:
+public:
     // A date read from text. `valid` is false when one of its parts was no number
     // (the fields of `value` are then meaningless).
     struct ParsedDate {
@@ -26,6 +26,10 @@ class DateHelper {
     // offset is the device's current local offset.
     static std::optional<ParsedDate> ParseDateFromString(
         const std::optional<std::string>& dateString);
+
+    // The device's local date and time now: the current loop's clock, or the
+    // system clock when no loop runs.
+    static engine::LocalDateTime localNow();
 };
 
 }  // namespace nativeextensions::sdk::helpers

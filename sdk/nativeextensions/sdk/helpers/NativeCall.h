@@ -19,7 +19,7 @@ namespace nativeextensions::sdk::helpers {
 //   5. the answer read by its kind (text, real, bool-text) or ignored.
 // Errors of the native call reach the caller unchanged.
 class NativeCall {
-  public:
+public:
     using Text = std::optional<std::string>;
     enum class Platform { Both, AndroidOnly, IOSOnly };
 

@@ -1,11 +1,15 @@
 #include "sdk/nativeextensions/sdk/helpers/TrackingParams.h"
 
-#include "sdk/nativeextensions/sdk/data/TrackingItem.h"
-
 namespace nativeextensions::sdk::helpers {
 
+namespace {
+engine::json::Value jsonText(const std::optional<std::string>& text) {
+    return text ? engine::json::Value(*text) : engine::json::Value();
+}
+}  // namespace
+
 TrackingParams& TrackingParams::always(const std::string& key, const Text& value) {
-    value_.asObject()->set(key, data::jsonText(value));
+    value_.asObject()->set(key, jsonText(value));
     return *this;
 }
 

@@ -12,7 +12,7 @@ namespace nativeextensions::sdk::helpers {
 // always sent hold their value even when it is null or 0; the others are added
 // only when set (a text not null, a number not 0, NaN included, a flag true).
 class TrackingParams {
-  public:
+public:
     using Text = std::optional<std::string>;
 
     TrackingParams& always(const std::string& key, const Text& value);
@@ -25,7 +25,7 @@ class TrackingParams {
 
     const engine::json::Value& value() const { return value_; }
 
-  private:
+private:
     engine::json::Value value_ = engine::json::Value::object();
 };
 
