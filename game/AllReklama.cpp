@@ -2,27 +2,74 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <exception>
 
 #include "engine/EventLoop.h"
+#include "game/GameSettings.h"
+#include "game/SSYLKI.h"
+#include "sdk/nativeextensions/sdk/Nuvolane.h"
+#include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
+#include "sdk/nativeextensions/sdk/events/agegate/AgeGateStatusEvent.h"
+#include "sdk/nativeextensions/sdk/events/privacypolicy/PrivacyPolicyStatusEvent.h"
 
 namespace game {
 
 namespace {
 
-// SEAM: stands in for the SDK façade until it is available to the game; every
-// call answers as on a device without the SDK.
+using nativeextensions::sdk::Nuvolane;
+using nativeextensions::sdk::constants::SDKEvents;
+using Text = Nuvolane::Text;
+
+// SEAM: the façade operations below are not in the SDK bridge yet; until they
+// are, each answers as the façade would on a device without the SDK.
 namespace sdkSeam {
-bool isSupported() {
-    return false;
-}
-std::optional<std::string> userId() {
+void DisableAutomaticRegisterForPushNotificationsiOS() {}
+void ShowPrivacyPolicySettings() {}
+void TrackLevelStartEvent(const std::string&) {}
+void TrackLevelCompleteEvent(const std::string&) {}
+void TrackLevelFailedEvent(const std::string&) {}
+void TrackMilestoneAchievedEvent(const std::string&) {}
+Text GetUserId() {
     return std::nullopt;
 }
-std::optional<std::string> deviceId() {
+Text GetDeviceId() {
+    return std::nullopt;
+}
+Text GetConfigValue(const std::string&) {
     return std::nullopt;
 }
 }  // namespace sdkSeam
+
+// Listener identities of this class-wide client on the façade.
+const engine::ListenerKey& listenerKey(std::uintptr_t tag) {
+    static const engine::ListenerKey keys[] = {
+        engine::ListenerKey::tagged(&AllReklama::STATUS_FOR_ALL_LIBRARIES, 1),
+        engine::ListenerKey::tagged(&AllReklama::STATUS_FOR_ALL_LIBRARIES, 2),
+        engine::ListenerKey::tagged(&AllReklama::STATUS_FOR_ALL_LIBRARIES, 3),
+    };
+    return keys[tag];
+}
+
+void onConfigUpdatedEvent(engine::Event&) {
+    SSYLKI::updateMoreAppsFromGameConfig(sdkSeam::GetConfigValue("MoreAppsData"));
+}
+
+void onAgeGateStatusEvent(engine::Event& e) {
+    auto* gate = dynamic_cast<nativeextensions::sdk::events::agegate::AgeGateStatusEvent*>(&e);
+    if (gate == nullptr || !Nuvolane::isiOS())
+        return;
+    // On iOS a passed gate below the privacy age, or a gate that skips the
+    // privacy check, is consent in itself.
+    if (!gate->checkPrivacyPolicy || (gate->passed && gate->age != "16+"))
+        AllReklama::STATUS_FOR_ALL_LIBRARIES = true;
+}
+
+void onPrivacyPolicyStatusEvent(engine::Event& e) {
+    auto* policy =
+        dynamic_cast<nativeextensions::sdk::events::privacypolicy::PrivacyPolicyStatusEvent*>(&e);
+    if (policy != nullptr && policy->accepted)
+        AllReklama::STATUS_FOR_ALL_LIBRARIES = true;
+}
 
 char drawFrom(std::string_view alphabet) {
     auto n = static_cast<double>(alphabet.size());
@@ -30,7 +77,7 @@ char drawFrom(std::string_view alphabet) {
     return alphabet[i];
 }
 
-std::string idOrFallback(const std::optional<std::string>& answer, std::string& fallback) {
+std::string idOrFallback(const Text& answer, std::string& fallback) {
     if (answer)
         return *answer;
     if (fallback.empty())
@@ -40,21 +87,53 @@ std::string idOrFallback(const std::optional<std::string>& answer, std::string& 
 
 }  // namespace
 
-void AllReklama::INITIALISATION() {}
+void AllReklama::INITIALISATION() {
+    if (!Nuvolane::isSupported())
+        return;
+    try {
+        Nuvolane& sdk = Nuvolane::GetInstance();
+        sdk.addListener(SDKEvents::CONFIG_UPDATED, listenerKey(0), onConfigUpdatedEvent);
+        sdk.addListener(SDKEvents::AGE_GATE_STATUS, listenerKey(1), onAgeGateStatusEvent);
+        sdk.addListener(SDKEvents::PRIVACY_POLICY_STATUS, listenerKey(2),
+                        onPrivacyPolicyStatusEvent);
+        sdkSeam::DisableAutomaticRegisterForPushNotificationsiOS();
+        sdk.Init(true, true, true, 1, false, GameSettings::externalIds());
+    } catch (const std::exception& e) {
+        engine::trace(std::string("AllReklama.INITIALISATION failed: ") + e.what());
+    }
+}
 
-void AllReklama::Privacy_Main_Menu_Function() {}
+void AllReklama::Privacy_Main_Menu_Function() {
+    if (Nuvolane::isSupported())
+        sdkSeam::ShowPrivacyPolicySettings();
+}
 
-void AllReklama::LEVEL_START(const std::string&) {}
-void AllReklama::LEVEL_COMPLETE(const std::string&) {}
-void AllReklama::LEVEL_FAILED(const std::string&) {}
-void AllReklama::OTHER_EVENTS(const std::string&) {}
+void AllReklama::LEVEL_START(const std::string& level) {
+    if (Nuvolane::isSupported())
+        sdkSeam::TrackLevelStartEvent(level);
+}
+
+void AllReklama::LEVEL_COMPLETE(const std::string& level) {
+    if (Nuvolane::isSupported())
+        sdkSeam::TrackLevelCompleteEvent(level);
+}
+
+void AllReklama::LEVEL_FAILED(const std::string& level) {
+    if (Nuvolane::isSupported())
+        sdkSeam::TrackLevelFailedEvent(level);
+}
+
+void AllReklama::OTHER_EVENTS(const std::string& name) {
+    if (Nuvolane::isSupported())
+        sdkSeam::TrackMilestoneAchievedEvent(name);
+}
 
 std::string AllReklama::RETURN_USERID() {
-    return idOrFallback(sdkSeam::isSupported() ? sdkSeam::userId() : std::nullopt, _userID);
+    return idOrFallback(Nuvolane::isSupported() ? sdkSeam::GetUserId() : std::nullopt, _userID);
 }
 
 std::string AllReklama::RETURN_DEVICEID() {
-    return idOrFallback(sdkSeam::isSupported() ? sdkSeam::deviceId() : std::nullopt, _deviceID);
+    return idOrFallback(Nuvolane::isSupported() ? sdkSeam::GetDeviceId() : std::nullopt, _deviceID);
 }
 
 std::string AllReklama::CREATE_SYMBOLS() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -13,8 +14,9 @@ public:
     // The player's consent as the SDK reported it; set once, never cleared, not saved.
     static inline bool STATUS_FOR_ALL_LIBRARIES = false;
 
-    // Adds the three SDK listeners and starts the SDK's consent chain. A failure
-    // of the bridge is traced and leaves the game as on a device without the SDK.
+    // Adds the three SDK listeners and starts the SDK's consent chain with the
+    // external ids of the game's settings. A failure of the bridge is traced and
+    // leaves the game as on a device without the SDK: consent never comes.
     static void INITIALISATION();
     static void Privacy_Main_Menu_Function();
 
@@ -23,7 +25,8 @@ public:
     static void LEVEL_FAILED(const std::string& level);
     static void OTHER_EVENTS(const std::string& name);
 
-    // The SDK's id when it has one, else a fallback made once per run.
+    // The SDK's id when it has one (an empty id counts), else a fallback made once
+    // per run.
     static std::string RETURN_USERID();
     static std::string RETURN_DEVICEID();
     // Four groups of two digits 1-9 and two letters a-z, joined by "-".

@@ -1,8 +1,11 @@
 #include "game/ClassWideState.h"
 
 #include "game/AllReklama.h"
+#include "game/GameSettings.h"
 #include "game/PhisicConstants.h"
+#include "game/SSYLKI.h"
 #include "game/Zvuki.h"
+#include "sdk/nativeextensions/ClassWideState.h"
 
 namespace game {
 
@@ -10,6 +13,9 @@ void resetClassWideState() {
     PhisicConstants::resetForTests();
     Zvuki::resetForTests();
     AllReklama::resetForTests();
+    SSYLKI::resetForTests();
+    GameSettings::resetForTests();
+    nativeextensions::resetClassWideState();
 }
 
 }  // namespace game
