@@ -1,5 +1,6 @@
 #include "game/screens/ALLScores.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/EventLoop.h"
@@ -90,71 +91,56 @@ void ALLScores::addSignedOutHandler(Wrapper& games) {
     _S_Out = true;
 }
 
+// The eight answers of one request, on each service.
+const std::array<ALLScores::Handler, 8>& ALLScores::androidSet() {
+    static const std::array<Handler, 8> set = {{
+        {GoogleGamesEvent::LOAD_SCORES_SUCCEEDED, &ALLScores::gpgScoresLoaded},
+        {GoogleGamesEvent::LOAD_SCORES_FAILED, &ALLScores::gpgRequestFailed},
+        {GoogleGamesEvent::SIGN_IN_FAILED, &ALLScores::gpgSignInFailed},
+        {GoogleGamesEvent::SIGN_IN_SUCCEEDED, &ALLScores::gpgSignInSucceeded},
+        {GoogleGamesEvent::SUBMIT_SCORE_FAILED, &ALLScores::gpgRequestFailed},
+        {GoogleGamesEvent::SUBMIT_SCORE_SUCCEEDED, &ALLScores::gpgSubmitSucceeded},
+        {GoogleGamesEvent::LOAD_ACHIEVEMENTS_SUCCEEDED, &ALLScores::gpgAchievementsLoaded},
+        {GoogleGamesEvent::LOAD_ACHIEVEMENTS_FAILED, &ALLScores::gpgRequestFailed},
+    }};
+    return set;
+}
+
+const std::array<ALLScores::Handler, 8>& ALLScores::iosSet() {
+    static const std::array<Handler, 8> set = {{
+        {GameCenterEvent::AUTH_FAILED, &ALLScores::gcRequestFailed},
+        {GameCenterEvent::SCORE_REPORT_FAILED, &ALLScores::gcRequestFailed},
+        {GameCenterEvent::SCORES_LOADED, &ALLScores::gcScoresLoaded},
+        {GameCenterEvent::SCORES_FAILED, &ALLScores::gcRequestFailed},
+        {GameCenterEvent::AUTH_SUCCEEDED, &ALLScores::gcSignInSucceeded},
+        {GameCenterEvent::SCORE_REPORT_SUCCEEDED, &ALLScores::gcScoreReported},
+        {GameCenterEvent::ACHIEVEMENTS_LOADED, &ALLScores::gcAchievementsLoaded},
+        {GameCenterEvent::ACHIEVEMENTS_FAILED, &ALLScores::gcRequestFailed},
+    }};
+    return set;
+}
+
 void ALLScores::addAndroidRequestSet(Wrapper& games) {
-    games.addEventListener(GoogleGamesEvent::LOAD_SCORES_SUCCEEDED, this,
-                           &ALLScores::gpgScoresLoaded);
-    games.addEventListener(GoogleGamesEvent::LOAD_SCORES_FAILED, this,
-                           &ALLScores::gpgRequestFailed);
-    addSignInHandlers(games);
-    games.addEventListener(GoogleGamesEvent::SUBMIT_SCORE_FAILED, this,
-                           &ALLScores::gpgRequestFailed);
-    games.addEventListener(GoogleGamesEvent::SUBMIT_SCORE_SUCCEEDED, this,
-                           &ALLScores::gpgSubmitSucceeded);
-    games.addEventListener(GoogleGamesEvent::LOAD_ACHIEVEMENTS_SUCCEEDED, this,
-                           &ALLScores::gpgAchievementsLoaded);
-    games.addEventListener(GoogleGamesEvent::LOAD_ACHIEVEMENTS_FAILED, this,
-                           &ALLScores::gpgRequestFailed);
+    for (const auto& h : androidSet())
+        games.addEventListener(h.type, this, h.fn);
     addSignedOutHandler(games);
 }
 
 void ALLScores::removeAndroidRequestSet(Wrapper& games) {
     // The sign-out handler stays: a sign-out matters between requests too.
-    games.removeEventListener(GoogleGamesEvent::LOAD_SCORES_SUCCEEDED, this,
-                              &ALLScores::gpgScoresLoaded);
-    games.removeEventListener(GoogleGamesEvent::LOAD_SCORES_FAILED, this,
-                              &ALLScores::gpgRequestFailed);
-    games.removeEventListener(GoogleGamesEvent::SIGN_IN_FAILED, this, &ALLScores::gpgSignInFailed);
-    games.removeEventListener(GoogleGamesEvent::SIGN_IN_SUCCEEDED, this,
-                              &ALLScores::gpgSignInSucceeded);
-    games.removeEventListener(GoogleGamesEvent::SUBMIT_SCORE_FAILED, this,
-                              &ALLScores::gpgRequestFailed);
-    games.removeEventListener(GoogleGamesEvent::SUBMIT_SCORE_SUCCEEDED, this,
-                              &ALLScores::gpgSubmitSucceeded);
-    games.removeEventListener(GoogleGamesEvent::LOAD_ACHIEVEMENTS_SUCCEEDED, this,
-                              &ALLScores::gpgAchievementsLoaded);
-    games.removeEventListener(GoogleGamesEvent::LOAD_ACHIEVEMENTS_FAILED, this,
-                              &ALLScores::gpgRequestFailed);
+    for (const auto& h : androidSet())
+        games.removeEventListener(h.type, this, h.fn);
 }
 
 void ALLScores::addIosRequestSet() {
-    auto& gc = *gameCenter_;
-    gc.addEventListener(GameCenterEvent::AUTH_FAILED, this, &ALLScores::gcRequestFailed);
-    gc.addEventListener(GameCenterEvent::SCORE_REPORT_FAILED, this, &ALLScores::gcRequestFailed);
-    gc.addEventListener(GameCenterEvent::SCORES_LOADED, this, &ALLScores::gcScoresLoaded);
-    gc.addEventListener(GameCenterEvent::SCORES_FAILED, this, &ALLScores::gcRequestFailed);
-    gc.addEventListener(GameCenterEvent::AUTH_SUCCEEDED, this, &ALLScores::gcSignInSucceeded);
-    gc.addEventListener(GameCenterEvent::SCORE_REPORT_SUCCEEDED, this, &ALLScores::gcScoreReported);
-    gc.addEventListener(GameCenterEvent::ACHIEVEMENTS_LOADED, this,
-                        &ALLScores::gcAchievementsLoaded);
-    gc.addEventListener(GameCenterEvent::ACHIEVEMENTS_FAILED, this, &ALLScores::gcRequestFailed);
+    for (const auto& h : iosSet())
+        gameCenter_->addEventListener(h.type, this, h.fn);
 }
 
 void ALLScores::removeIosRequestSet() {
     if (gameCenter_) {
-        auto& gc = *gameCenter_;
-        gc.removeEventListener(GameCenterEvent::AUTH_FAILED, this, &ALLScores::gcRequestFailed);
-        gc.removeEventListener(GameCenterEvent::SCORE_REPORT_FAILED, this,
-                               &ALLScores::gcRequestFailed);
-        gc.removeEventListener(GameCenterEvent::SCORES_LOADED, this, &ALLScores::gcScoresLoaded);
-        gc.removeEventListener(GameCenterEvent::SCORES_FAILED, this, &ALLScores::gcRequestFailed);
-        gc.removeEventListener(GameCenterEvent::AUTH_SUCCEEDED, this,
-                               &ALLScores::gcSignInSucceeded);
-        gc.removeEventListener(GameCenterEvent::SCORE_REPORT_SUCCEEDED, this,
-                               &ALLScores::gcScoreReported);
-        gc.removeEventListener(GameCenterEvent::ACHIEVEMENTS_LOADED, this,
-                               &ALLScores::gcAchievementsLoaded);
-        gc.removeEventListener(GameCenterEvent::ACHIEVEMENTS_FAILED, this,
-                               &ALLScores::gcRequestFailed);
+        for (const auto& h : iosSet())
+            gameCenter_->removeEventListener(h.type, this, h.fn);
     }
     if (mv)
         mv->removeEventListener(Event::ENTER_FRAME, this, &ALLScores::appleFrame);

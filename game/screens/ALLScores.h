@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,12 @@ class ALLScores : public engine::EventDispatcher {
 
   private:
     using Wrapper = nativeextensions::gpg::NuvolaneGPG;
+    struct Handler {
+        const char* type;
+        void (ALLScores::*fn)(engine::Event&);
+    };
+    static const std::array<Handler, 8>& androidSet();
+    static const std::array<Handler, 8>& iosSet();
     // The wrapper's instance where it is supported and made, else null.
     static std::shared_ptr<Wrapper> wrapper();
 
