@@ -29,9 +29,9 @@ namespace engine {
 // makes it the current device, destroying it restores the previous one. Without a
 // device the client is not supported.
 class GameCenterClient : public EventDispatcher {
-  public:
+public:
     class Device {
-      public:
+    public:
         Device();
         virtual ~Device();
         Device(const Device&) = delete;
@@ -43,7 +43,7 @@ class GameCenterClient : public EventDispatcher {
         // The one client of this device; later calls give the same object.
         virtual std::shared_ptr<GameCenterClient> client() = 0;
 
-      private:
+    private:
         Device* previous_ = nullptr;
     };
 

@@ -10,7 +10,7 @@ namespace engine {
 // An answer of the Game Center client. The type says which request it answers;
 // it carries nothing else.
 class GameCenterEvent : public Event {
-  public:
+public:
     static constexpr const char* AUTH_SUCCEEDED = "AUTH_SUCCEEDED";
     static constexpr const char* AUTH_FAILED = "AUTH_FAILED";
     static constexpr const char* SCORE_REPORT_SUCCEEDED = "SCORE_REPORT_SUCCEEDED";

@@ -12,7 +12,7 @@ using engine::GameCenterEvent;
 // The client object handed to the game. It forwards to its device while the
 // device lives; after that it records nothing and answers nothing.
 class SimGameCenter::Client : public engine::GameCenterClient {
-  public:
+public:
     explicit Client(SimGameCenter* device) : device_(device) {}
     void detach() { device_ = nullptr; }
     // A posted answer arrives: only a device that still lives sends it.
@@ -91,7 +91,7 @@ class SimGameCenter::Client : public engine::GameCenterClient {
         device_->record("showAchievements()");
     }
 
-  private:
+private:
     static const char* flag(bool b) { return b ? "true" : "false"; }
     SimGameCenter* device_;
 };

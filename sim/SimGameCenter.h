@@ -15,7 +15,7 @@ namespace sim {
 // hands out its one client. Tests and the runner configure what it answers and
 // read back every call made on its client.
 class SimGameCenter : public engine::GameCenterClient::Device {
-  public:
+public:
     enum class Answer { Succeed, Fail, None };
 
     struct Config {
@@ -52,7 +52,7 @@ class SimGameCenter : public engine::GameCenterClient::Device {
     // player who signs in from the system's settings, say).
     void send(const std::string& type);
 
-  private:
+private:
     class Client;
     friend class Client;
 

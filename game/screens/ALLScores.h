@@ -24,7 +24,7 @@ namespace game::screens {
 // already, or no service at all), so a caller listens before it asks; this class
 // does the same towards the services.
 class ALLScores : public engine::EventDispatcher {
-  public:
+public:
     static constexpr std::int32_t SUBMIT = 1;
     static constexpr std::int32_t SHOW_ACHIEVEMENTS = 2;
     // Frames between a successful Game Center score report and loading the scores.
@@ -56,7 +56,7 @@ class ALLScores : public engine::EventDispatcher {
     // The per-frame source of the Game Center wait; made by START_SCORES.
     engine::EventDispatcher* clip() const { return mv.get(); }
 
-  private:
+private:
     using Wrapper = nativeextensions::gpg::NuvolaneGPG;
     struct Handler {
         const char* type;

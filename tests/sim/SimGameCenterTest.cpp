@@ -32,7 +32,7 @@ struct Ear {
 };
 
 class SimGameCenterTest : public ::testing::Test {
-  protected:
+protected:
     engine::EventLoop loop;
     Ear ear;
 };

@@ -12,11 +12,15 @@
 #include "engine/NativeExtension.h"
 #include "game/AllEvents.h"
 #include "game/All_Constants.h"
+#include "game/ClassWideState.h"
 #include "game/PhisicConstants.h"
+#include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
+#include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sim/PlayGamesService.h"
 #include "sim/SimGameCenter.h"
+#include "tests/game/GameFixture.h"
 
 namespace game::screens {
 namespace {
@@ -45,23 +49,31 @@ struct Listener {
     }
 };
 
-class ALLScoresTest : public ::testing::Test {
-  protected:
+class ALLScoresTest : public game::testing::GameFixture {
+protected:
     ALLScoresTest() {
-        resetAll();
+        resetServices();
         loop.setFrameRate(50);
-        loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         PhisicConstants::TEST_OR_FINAL(false);
         PhisicConstants::SUM_SCORES = 23456;
     }
     ~ALLScoresTest() override {
         scores.reset();
-        resetAll();
+        resetServices();
     }
-    static void resetAll() {
-        PhisicConstants::resetForTests();
+    static void resetServices() {
+        nativeextensions::resetClassWideState();
         NuvolaneGPG::resetForTests();
         engine::ExtensionContext::clearRegistry();
+    }
+    void resetAll() {
+        scores.reset();
+        game::resetClassWideState();
+        resetServices();
+        PhisicConstants::TEST_OR_FINAL(false);
+        PhisicConstants::SUM_SCORES = 23456;
+        game77.heard.clear();
+        traces.clear();
     }
     void makeScores(bool ios) {
         scores = std::make_shared<ALLScores>();
@@ -81,8 +93,6 @@ class ALLScoresTest : public ::testing::Test {
         return out;
     }
 
-    engine::EventLoop loop;
-    std::vector<std::string> traces;
     Listener game77;
     std::shared_ptr<ALLScores> scores;
 };
@@ -91,7 +101,7 @@ class ALLScoresTest : public ::testing::Test {
 // Android
 
 class AndroidScoresTest : public ALLScoresTest {
-  protected:
+protected:
     static PlayGamesService::Config serviceConfig(bool signedIn) {
         PlayGamesService::Config c;
         c.signedIn = signedIn;
@@ -101,7 +111,7 @@ class AndroidScoresTest : public ALLScoresTest {
         return c;
     }
     void start(const PlayGamesService::Config& config) {
-        NuvolaneGPG::setDeviceMaker("Android");
+        nativeextensions::sdk::Nuvolane::setDeviceMaker("Android");
         PlayGamesService::install(config);
         makeScores(false);
         service = PlayGamesService::live();
@@ -219,10 +229,7 @@ TEST_F(AndroidScoresTest, EveryFailureOfARequestAnswersStartFailAnimation) {
                           Case{true, GoogleGamesEvent::SIGN_IN_FAILED},
                           Case{true, GoogleGamesEvent::LOAD_ACHIEVEMENTS_FAILED}}) {
         SCOPED_TRACE(std::string(c.achievements ? "achievements, " : "submit, ") + c.failure);
-        scores.reset();
         resetAll();
-        PhisicConstants::TEST_OR_FINAL(false);
-        game77.heard.clear();
         start(serviceConfig(false));
         c.achievements ? scores->START_POKAZ_ACH() : scores->START_SUBMIT();
         // Queued behind the sign-in, ahead of the answer to the request it starts.
@@ -297,10 +304,8 @@ TEST_F(ALLScoresTest, WithoutAPlayGamesServiceAndroidRequestsFailAtOnce) {
     for (const Case& c :
          {Case{"not supported", "Linux"}, Case{"supported, no extension", "Android"}}) {
         SCOPED_TRACE(c.name);
-        scores.reset();
         resetAll();
-        game77.heard.clear();
-        NuvolaneGPG::setDeviceMaker(c.maker);
+        nativeextensions::sdk::Nuvolane::setDeviceMaker(c.maker);
         ASSERT_NO_THROW(makeScores(false));
         scores->START_SUBMIT();
         EXPECT_THAT(game77.heard, ElementsAre(kFail));
@@ -317,7 +322,7 @@ TEST_F(ALLScoresTest, WithoutAPlayGamesServiceAndroidRequestsFailAtOnce) {
 // iOS
 
 class IosScoresTest : public ALLScoresTest {
-  protected:
+protected:
     IosScoresTest() { PhisicConstants::IS_IOS = true; }
     void start(SimGameCenter::Config config) {
         gc = std::make_unique<SimGameCenter>(config);
@@ -550,7 +555,7 @@ TEST_F(ALLScoresTest, TheLossThatMarksThe19thDistinctSlotGivesAchievement5Once) 
 }
 
 TEST_F(ALLScoresTest, AnIndexOutsideTheTableIsTracedAndIgnored) {
-    NuvolaneGPG::setDeviceMaker("Android");
+    nativeextensions::sdk::Nuvolane::setDeviceMaker("Android");
     PlayGamesService::Config signedIn;
     signedIn.signedIn = true;
     PlayGamesService::install(signedIn);
