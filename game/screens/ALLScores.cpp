@@ -53,7 +53,7 @@ void ALLScores::sendAnswer(const char* type) {
 }
 
 void ALLScores::START_SCORES(bool ios) {
-    mv = std::make_shared<engine::EventDispatcher>();
+    mv = engine::MovieClip::create();  // never shown: only its frames count
     IOS_BOO = ios;
     if (ios) {
         if (!GameCenterClient::isSupported())

@@ -7,6 +7,7 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/GameCenterClient.h"
+#include "engine/MovieClip.h"
 
 namespace nativeextensions::gpg {
 class NuvolaneGPG;
@@ -54,7 +55,7 @@ public:
     // The player is signed in, as far as this client knows.
     bool moznoRecords() const { return MOZNO_RECORDS; }
     // The per-frame source of the Game Center wait; made by START_SCORES.
-    engine::EventDispatcher* clip() const { return mv.get(); }
+    engine::MovieClip* clip() const { return mv.get(); }
 
 private:
     using Wrapper = nativeextensions::gpg::NuvolaneGPG;
@@ -107,7 +108,7 @@ private:
     std::string A_HI;
     std::int32_t points = 0;
     std::int32_t _apple_time = 0;
-    std::shared_ptr<engine::EventDispatcher> mv;
+    std::shared_ptr<engine::MovieClip> mv;
     std::shared_ptr<engine::GameCenterClient> gameCenter_;
 };
 

@@ -10,10 +10,12 @@
 #include "engine/EventLoop.h"
 #include "engine/GameCenterEvent.h"
 #include "engine/NativeExtension.h"
+#include "engine/SoundMixer.h"
 #include "game/AllEvents.h"
 #include "game/All_Constants.h"
 #include "game/ClassWideState.h"
 #include "game/PhisicConstants.h"
+#include "game/Zvuki.h"
 #include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
@@ -56,6 +58,8 @@ protected:
         loop.setFrameRate(50);
         PhisicConstants::TEST_OR_FINAL(false);
         PhisicConstants::SUM_SCORES = 23456;
+        mixer.setStartObserver(
+            [this](const engine::SoundChannel& c) { sounds.push_back(c.symbol()); });
     }
     ~ALLScoresTest() override {
         scores.reset();
@@ -80,6 +84,7 @@ protected:
         game77.listenTo(*scores);
         scores->START_SCORES(ios);
     }
+    static std::string click() { return std::string(*Zvuki::symbolOf(Zvuki::Table::Promo, 1)); }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
             loop.tick();
@@ -93,6 +98,8 @@ protected:
         return out;
     }
 
+    engine::SoundMixer mixer;
+    std::vector<std::string> sounds;
     Listener game77;
     std::shared_ptr<ALLScores> scores;
 };
@@ -146,6 +153,7 @@ TEST_F(AndroidScoresTest, SubmitWhileTheServiceIsSignedInRunsTheWholeSequence) {
     EXPECT_THAT(game77.heard, ElementsAre(kSignOutStats));
     EXPECT_TRUE(PhisicConstants::GOOGLE_START_GAME_POKAZ);
     EXPECT_EQ(scores->IS_SUBMIT, ALLScores::SUBMIT);
+    EXPECT_THAT(sounds, ElementsAre(click()));
     settle();
     EXPECT_THAT(game77.heard, ElementsAre(kSignOutStats, kSuccess));
     EXPECT_THAT(requests(), ElementsAre("ffiSubmitScore(" + board + ", 23456.0, -1, \"\")",
@@ -183,6 +191,7 @@ TEST_F(AndroidScoresTest, ShowingAchievementsLoadsThemThenOpensTheView) {
     start(serviceConfig(true));
     scores->START_POKAZ_ACH();
     EXPECT_EQ(scores->IS_SUBMIT, ALLScores::SHOW_ACHIEVEMENTS);
+    EXPECT_THAT(sounds, ElementsAre(click()));
     settle();
     EXPECT_THAT(game77.heard, ElementsAre(kSignOutStats, kSuccess));
     EXPECT_THAT(requests(), ElementsAre("ffiLoadAchievements(-1, false)", "ffiShowAchievements()"));
