@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/MemoryStorageBackend.h"
+
 namespace engine {
 
 namespace {
@@ -14,6 +16,11 @@ Runtime::Runtime(Options options)
     : previous_(g_current),
       library_(options.clipsFolder ? std::make_unique<Library>(*options.clipsFolder)
                                    : std::make_unique<Library>()),
+      storage_(std::make_unique<LocalStorage>(
+          options.storage ? options.storage : std::make_shared<MemoryStorageBackend>())),
+      sound_(std::make_unique<SoundMixer>(
+          options.soundTable ? SoundLibrary::loadFile(*options.soundTable) : SoundLibrary{})),
+      links_(std::make_unique<LinkOpener>(std::move(options.linkCommand))),
       device_(std::move(options.device)),
       application_(std::make_shared<Application>()),
       stage_(std::make_shared<Stage>()) {

@@ -8,18 +8,20 @@
 #include "engine/DeviceInfo.h"
 #include "engine/EventLoop.h"
 #include "engine/Library.h"
+#include "engine/LinkOpener.h"
+#include "engine/LocalStorage.h"
+#include "engine/SoundMixer.h"
 #include "engine/Stage.h"
+#include "engine/StorageBackend.h"
 
 namespace engine {
 
 // Everything one run of the engine needs, made together and current together: the
-// loop (with the timeline step installed), the stage, the clip library, the
-// application object and the device information. The app makes one; a test makes
-// one in its fixture. Constructing one makes it (and its loop and library) current;
-// destroying it restores the previous ones.
-//
-// Further services (storage, sound, images, links, extension contexts) are owned
-// here as they are added, after the members they depend on.
+// loop (with the timeline step installed), the clip library, the local storage,
+// the sound mixer, the link opener, the device information, the application object
+// and the stage. The app makes one; a test makes one in its fixture. Constructing
+// one makes it (and each of its services) current; destroying it restores the
+// previous ones. Image loaders and extension contexts need no instance here.
 class Runtime {
 public:
     struct Options {
@@ -30,6 +32,12 @@ public:
         int fullScreenHeight = 720;
         // The loop's frame rate before the game sets its own.
         double frameRate = 24;
+        // Where storage slots live; null for a fresh in-memory store.
+        std::shared_ptr<StorageBackend> storage;
+        // The sound table read; nullopt for an empty table.
+        std::optional<std::string> soundTable = SoundLibrary::defaultPath();
+        // The command that opens links (empty: links are only recorded).
+        std::vector<std::string> linkCommand;
     };
 
     Runtime();
@@ -44,6 +52,9 @@ public:
 
     EventLoop& loop() { return loop_; }
     Library& library() { return *library_; }
+    LocalStorage& storage() { return *storage_; }
+    SoundMixer& sound() { return *sound_; }
+    LinkOpener& links() { return *links_; }
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     Application& application() { return *application_; }
@@ -55,6 +66,9 @@ private:
     // Destroyed in reverse order: the loop outlives every object that reaches it.
     EventLoop loop_;
     std::unique_ptr<Library> library_;
+    std::unique_ptr<LocalStorage> storage_;
+    std::unique_ptr<SoundMixer> sound_;
+    std::unique_ptr<LinkOpener> links_;
     DeviceInfo device_;
     std::shared_ptr<Application> application_;
     std::shared_ptr<Stage> stage_;

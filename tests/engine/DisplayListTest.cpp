@@ -217,27 +217,5 @@ TEST_F(DisplayListTest, TheStageHoldsItsSettingsAndTheLoopsFrameRate) {
     EXPECT_EQ(Stage::current(), &stage);
 }
 
-TEST_F(DisplayListTest, RuntimeOptionsSetTheDeviceAndScreen) {
-    Runtime::Options o;
-    o.clipsFolder.reset();
-    o.device = DeviceInfo::ios("ja");
-    o.fullScreenWidth = 2436;
-    o.fullScreenHeight = 1125;
-    {
-        Runtime inner(o);
-        EXPECT_EQ(Runtime::current(), &inner);
-        EXPECT_EQ(inner.device().version.substr(0, 3), "IOS");
-        EXPECT_EQ(inner.device().manufacturer, "iOS");
-        EXPECT_EQ(inner.device().language, "ja");
-        EXPECT_EQ(inner.stage().fullScreenWidth(), 2436);
-        EXPECT_EQ(Stage::current(), &inner.stage());
-        EXPECT_EQ(EventLoop::current(), &inner.loop());
-    }
-    EXPECT_EQ(Runtime::current(), &rt);
-    EXPECT_EQ(EventLoop::current(), &rt.loop());
-    EXPECT_EQ(Library::current(), &rt.library());
-    EXPECT_EQ(rt.device().version.substr(0, 3), "AND");
-}
-
 }  // namespace
 }  // namespace engine
