@@ -38,20 +38,16 @@ World::World(Options options) : options_(std::move(options)) {
     ro.device = deviceFor(options_.platform, options_.language);
     ro.fullScreenWidth = options_.fullScreenWidth;
     ro.fullScreenHeight = options_.fullScreenHeight;
+    // The runtime owns the storage, the sound mixer (shipped table) and the
+    // recording link opener.
+    if (options_.saveFolder) {
+        ro.storage = std::make_shared<engine::FileStorageBackend>(*options_.saveFolder);
+    } else {
+        ro.storage = std::make_shared<engine::MemoryStorageBackend>();
+    }
     runtime_ = std::make_unique<engine::Runtime>(ro);
     runtime_->loop().setRandom(std::make_unique<engine::SeededRandom>(options_.seed));
     driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);
-
-    std::shared_ptr<engine::StorageBackend> backend;
-    if (options_.saveFolder) {
-        backend = std::make_shared<engine::FileStorageBackend>(*options_.saveFolder);
-    } else {
-        backend = std::make_shared<engine::MemoryStorageBackend>();
-    }
-    storage_ = std::make_unique<engine::LocalStorage>(std::move(backend));
-    sound_ = std::make_unique<engine::SoundMixer>(
-        engine::SoundLibrary::loadFile(engine::SoundLibrary::defaultPath()));
-    links_ = std::make_unique<engine::LinkOpener>();
 
     // The SDK's platform test reads the device's maker string.
     engine::Runtime* rt = runtime_.get();
@@ -69,9 +65,6 @@ World::~World() {
     nativeextensions::resetClassWideState();
     gameCenter_.reset();
     sdk_.reset();
-    links_.reset();
-    sound_.reset();
-    storage_.reset();
     driver_.reset();
     runtime_.reset();
 }

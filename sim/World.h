@@ -55,9 +55,9 @@ public:
     engine::EventLoop& loop() { return runtime_->loop(); }
     engine::Stage& stage() { return runtime_->stage(); }
     engine::HeadlessDriver& driver() { return *driver_; }
-    engine::LocalStorage& storage() { return *storage_; }
-    engine::SoundMixer& sound() { return *sound_; }
-    engine::LinkOpener& links() { return *links_; }
+    engine::LocalStorage& storage() { return runtime_->storage(); }
+    engine::SoundMixer& sound() { return runtime_->sound(); }
+    engine::LinkOpener& links() { return runtime_->links(); }
     SdkNativeSide& sdk() { return *sdk_; }
     SimGameCenter& gameCenter() { return *gameCenter_; }
     // The service behind the live play-games context, or null before one exists.
@@ -71,9 +71,6 @@ private:
     // (and its loop) outlives every service that reaches it.
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::unique_ptr<engine::LocalStorage> storage_;
-    std::unique_ptr<engine::SoundMixer> sound_;
-    std::unique_ptr<engine::LinkOpener> links_;
     std::unique_ptr<SdkNativeSide> sdk_;
     std::unique_ptr<SimGameCenter> gameCenter_;
 };
