@@ -173,6 +173,8 @@ SdkNativeSide::SdkNativeSide(Settings settings) : state_(std::make_shared<State>
     if (settings.assetsDir.empty())
         settings.assetsDir = G77_ASSETS_DIR;
     state_->settings = std::move(settings);
+    // The shipped placeholder pictures stand in for the network.
+    state_->services.pictures().setServedFolder(state_->settings.assetsDir + "/pictures");
     std::weak_ptr<State> weak = state_;
     engine::ExtensionContext::registerImplementation(
         nativeextensions::sdk::Nuvolane::EXTENSION_ID,

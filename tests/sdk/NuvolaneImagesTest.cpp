@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadEvent.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadSuccessEvent.h"
@@ -241,6 +242,34 @@ TEST_F(NuvolaneImagesTest, ADownloadedPictureGoesFromTheCacheIntoABitmap) {
     EXPECT_EQ(heard_.back().localPath, "file://" + *cached);
     n.ClearDiskCache();
     EXPECT_EQ(n.GetImagePath(url), std::nullopt);
+}
+
+TEST_F(NuvolaneImagesTest, TheShippedMoreGamesIconsDownloadAndLoadAsBitmaps) {
+    Nuvolane& n = listening("Android");
+    const auto list = engine::json::parse(n.GetConfigValue("MoreAppsData").value_or("null"));
+    ASSERT_TRUE(list.isArray());
+    ASSERT_FALSE(list.asArray()->empty());
+    int downloaded = 0;
+    n.addListener(
+        constants::SDKEvents::IMAGE_LOAD_SUCCESS, engine::ListenerKey::tagged(this, 2),
+        [&](engine::Event& e) {
+            ++downloaded;
+            n.LoadImage(dynamic_cast<events::imageloading::ImageLoadSuccessEvent&>(e).localPath);
+        });
+    std::int32_t slot = 1;
+    for (const auto& entry : *list.asArray()) {
+        n.RequestImage(entry.get("IconUrl")->asString(), slot++, "Custom");
+    }
+    settle();
+    EXPECT_EQ(downloaded, slot - 1);
+    int loaded = 0;
+    for (const auto& e : heard_) {
+        if (e.type() == VRTEvents::VRT_IMAGE_LOAD_SUCCESS) {
+            ++loaded;
+            EXPECT_EQ(e.bitMap->width(), 64u);
+        }
+    }
+    EXPECT_EQ(loaded, slot - 1);
 }
 
 TEST(ImageLoadEventTest, CloneKeepsAllFourFieldsAndTheTextFormListsThem) {
