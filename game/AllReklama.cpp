@@ -20,26 +20,6 @@ using nativeextensions::sdk::Nuvolane;
 using nativeextensions::sdk::constants::SDKEvents;
 using Text = Nuvolane::Text;
 
-// SEAM: the façade operations below are not in the SDK bridge yet; until they
-// are, each answers as the façade would on a device without the SDK.
-namespace sdkSeam {
-void DisableAutomaticRegisterForPushNotificationsiOS() {}
-void ShowPrivacyPolicySettings() {}
-void TrackLevelStartEvent(const std::string&) {}
-void TrackLevelCompleteEvent(const std::string&) {}
-void TrackLevelFailedEvent(const std::string&) {}
-void TrackMilestoneAchievedEvent(const std::string&) {}
-Text GetUserId() {
-    return std::nullopt;
-}
-Text GetDeviceId() {
-    return std::nullopt;
-}
-Text GetConfigValue(const std::string&) {
-    return std::nullopt;
-}
-}  // namespace sdkSeam
-
 // Listener identities of this class-wide client on the façade.
 const engine::ListenerKey& listenerKey(std::uintptr_t tag) {
     static const engine::ListenerKey keys[] = {
@@ -51,7 +31,8 @@ const engine::ListenerKey& listenerKey(std::uintptr_t tag) {
 }
 
 void onConfigUpdatedEvent(engine::Event&) {
-    SSYLKI::updateMoreAppsFromGameConfig(sdkSeam::GetConfigValue("MoreAppsData"));
+    SSYLKI::updateMoreAppsFromGameConfig(
+        Nuvolane::GetInstance().GetConfigValue(std::string("MoreAppsData")));
 }
 
 void onAgeGateStatusEvent(engine::Event& e) {
@@ -96,7 +77,7 @@ void AllReklama::INITIALISATION() {
         sdk.addListener(SDKEvents::AGE_GATE_STATUS, listenerKey(1), onAgeGateStatusEvent);
         sdk.addListener(SDKEvents::PRIVACY_POLICY_STATUS, listenerKey(2),
                         onPrivacyPolicyStatusEvent);
-        sdkSeam::DisableAutomaticRegisterForPushNotificationsiOS();
+        sdk.DisableAutomaticRegisterForPushNotificationsiOS();
         sdk.Init(true, true, true, 1, false, GameSettings::externalIds());
     } catch (const std::exception& e) {
         engine::trace(std::string("AllReklama.INITIALISATION failed: ") + e.what());
@@ -105,35 +86,37 @@ void AllReklama::INITIALISATION() {
 
 void AllReklama::Privacy_Main_Menu_Function() {
     if (Nuvolane::isSupported())
-        sdkSeam::ShowPrivacyPolicySettings();
+        Nuvolane::GetInstance().ShowPrivacyPolicySettings();
 }
 
 void AllReklama::LEVEL_START(const std::string& level) {
     if (Nuvolane::isSupported())
-        sdkSeam::TrackLevelStartEvent(level);
+        Nuvolane::GetInstance().TrackLevelStartEvent(level);
 }
 
 void AllReklama::LEVEL_COMPLETE(const std::string& level) {
     if (Nuvolane::isSupported())
-        sdkSeam::TrackLevelCompleteEvent(level);
+        Nuvolane::GetInstance().TrackLevelCompleteEvent(level);
 }
 
 void AllReklama::LEVEL_FAILED(const std::string& level) {
     if (Nuvolane::isSupported())
-        sdkSeam::TrackLevelFailedEvent(level);
+        Nuvolane::GetInstance().TrackLevelFailedEvent(level);
 }
 
 void AllReklama::OTHER_EVENTS(const std::string& name) {
     if (Nuvolane::isSupported())
-        sdkSeam::TrackMilestoneAchievedEvent(name);
+        Nuvolane::GetInstance().TrackMilestoneAchievedEvent(name);
 }
 
 std::string AllReklama::RETURN_USERID() {
-    return idOrFallback(Nuvolane::isSupported() ? sdkSeam::GetUserId() : std::nullopt, _userID);
+    return idOrFallback(
+        Nuvolane::isSupported() ? Nuvolane::GetInstance().GetUserId() : std::nullopt, _userID);
 }
 
 std::string AllReklama::RETURN_DEVICEID() {
-    return idOrFallback(Nuvolane::isSupported() ? sdkSeam::GetDeviceId() : std::nullopt, _deviceID);
+    return idOrFallback(
+        Nuvolane::isSupported() ? Nuvolane::GetInstance().GetDeviceId() : std::nullopt, _deviceID);
 }
 
 std::string AllReklama::CREATE_SYMBOLS() {

@@ -2,12 +2,15 @@
 
 #include <exception>
 
+#include "engine/Bitmap.h"
 #include "engine/EventLoop.h"
 #include "engine/Json.h"
 #include "engine/LinkOpener.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
+#include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadEvent.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadSuccessEvent.h"
+#include "sdk/nativeextensions/sdk/events/imageloading/VRTEvents.h"
 
 namespace game {
 
@@ -15,14 +18,11 @@ namespace {
 
 using nativeextensions::sdk::Nuvolane;
 using nativeextensions::sdk::constants::SDKEvents;
+using nativeextensions::sdk::events::imageloading::ImageLoadEvent;
+using nativeextensions::sdk::events::imageloading::VRTEvents;
 
-// SEAM: the façade's picture and tracking operations are not in the SDK bridge
-// yet; until they are, each does what the façade does on a device without the SDK.
-namespace sdkSeam {
-void RequestImage(const std::string&, std::int32_t, const std::string&) {}
-void LoadImage(const std::string&) {}
-void TrackMilestoneAchievedEvent(const std::string&) {}
-}  // namespace sdkSeam
+// Every icon is shown at this size, centred on its holder's origin.
+constexpr double kIconSide = 128;
 
 // The sibling games' store pages. These are configuration: replace them with the
 // real store ids.
@@ -86,6 +86,8 @@ const engine::ListenerKey& listenerKey(std::uintptr_t tag) {
     static const engine::ListenerKey keys[] = {
         engine::ListenerKey::tagged(&SSYLKI::imgIndex, 1),
         engine::ListenerKey::tagged(&SSYLKI::imgIndex, 2),
+        engine::ListenerKey::tagged(&SSYLKI::imgIndex, 3),
+        engine::ListenerKey::tagged(&SSYLKI::imgIndex, 4),
     };
     return keys[tag];
 }
@@ -93,6 +95,7 @@ const engine::ListenerKey& listenerKey(std::uintptr_t tag) {
 }  // namespace
 
 std::array<SSYLKI::MoreAppsSlot, SSYLKI::SLOTS> SSYLKI::MoreApps = defaultSlots();
+std::array<std::shared_ptr<engine::Bitmap>, SSYLKI::SLOTS> SSYLKI::MoreAppsBitmap{};
 
 const SSYLKI::StoreLink& SSYLKI::storeLink(int game) {
     return kStoreLinks[game - 1];
@@ -170,7 +173,13 @@ void SSYLKI::attachListeners() {
                 nextImage();
                 return;
             }
-            sdkSeam::LoadImage(*loaded->localPath);
+            Nuvolane::GetInstance().LoadImage(*loaded->localPath);
+        });
+        sdk.addListener(VRTEvents::VRT_IMAGE_LOAD_SUCCESS, listenerKey(2),
+                        [](engine::Event& e) { onIconLoaded(e); });
+        sdk.addListener(VRTEvents::VRT_IMAGE_LOAD_FAILED, listenerKey(3), [](engine::Event&) {
+            log("onVRTImageLoadEvent VRT_IMAGE_LOAD_FAILED: " + std::to_string(imgIndex));
+            nextImage();
         });
     } catch (const std::exception& e) {
         engine::trace(std::string("SSYLKI.attachListeners failed: ") + e.what());
@@ -198,6 +207,20 @@ void SSYLKI::updateMoreAppsFromGameConfig(const Text& moreAppsData) {
     log("updateMoreAppsFromGameConfig 5");
 }
 
+void SSYLKI::onIconLoaded(engine::Event& e) {
+    log("onVRTImageLoadEvent VRT_IMAGE_LOAD_SUCCESS: " + std::to_string(imgIndex));
+    auto* loaded = dynamic_cast<ImageLoadEvent*>(&e);
+    if (loaded != nullptr && loaded->bitMap && imgIndex >= 1 && imgIndex <= SLOTS) {
+        auto icon = std::make_shared<engine::Bitmap>(loaded->bitMap);
+        icon->setWidth(kIconSide);
+        icon->setHeight(kIconSide);
+        icon->setX(-kIconSide / 2);
+        icon->setY(-kIconSide / 2);
+        MoreAppsBitmap[static_cast<std::size_t>(imgIndex - 1)] = std::move(icon);
+    }
+    nextImage();
+}
+
 void SSYLKI::loadImages() {
     for (;;) {
         log("loadImages: " + std::to_string(imgIndex));
@@ -205,7 +228,7 @@ void SSYLKI::loadImages() {
             return;
         const Text& url = MoreApps[static_cast<std::size_t>(imgIndex - 1)].MoreAppsIconUrl;
         if (url && !url->empty()) {
-            sdkSeam::RequestImage(*url, imgIndex, "Custom");
+            Nuvolane::GetInstance().RequestImage(*url, imgIndex, std::string("Custom"));
             return;
         }
         // Nothing to download for this slot: go on with the next one.
@@ -222,8 +245,8 @@ void SSYLKI::openMoreAppsLink(std::int32_t n) {
     if (n < 1 || n > SLOTS)
         return;
     const MoreAppsSlot& slot = MoreApps[static_cast<std::size_t>(n - 1)];
-    sdkSeam::TrackMilestoneAchievedEvent("ClickedMoreAppsWidget " +
-                                         slot.MoreAppsLabel.value_or(""));
+    Nuvolane::GetInstance().TrackMilestoneAchievedEvent("ClickedMoreAppsWidget " +
+                                                        slot.MoreAppsLabel.value_or(""));
     ALL_LINKS(slot.MoreAppsLinkiOS, slot.MoreAppsLinkAndroid);
 }
 
@@ -235,6 +258,7 @@ void SSYLKI::KOSTRY_RIABIN() {
 
 void SSYLKI::resetForTests() {
     MoreApps = defaultSlots();
+    MoreAppsBitmap.fill(nullptr);
     imgIndex = 1;
     ZORBULIN_BOO = false;
 }

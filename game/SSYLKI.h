@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Bitmap;
+class Event;
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +37,10 @@ public:
     };
     static constexpr int SLOTS = 4;
     static std::array<MoreAppsSlot, SLOTS> MoreApps;  // slot n is MoreApps[n - 1]
+
+    // Each slot's icon (null until one has loaded); an update of the list keeps
+    // the icons until their slots' new ones arrive.
+    static std::array<std::shared_ptr<engine::Bitmap>, SLOTS> MoreAppsBitmap;
 
     // The slot whose icon is being loaded; 5 once the chain has ended.
     static inline std::int32_t imgIndex = 1;
@@ -75,6 +85,7 @@ private:
     static void openGame(int game);
     static void loadImages();
     static void nextImage();
+    static void onIconLoaded(engine::Event& e);
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "game/GameSettings.h"
+#include "game/PhisicConstants.h"
+#include "game/SSYLKI.h"
 #include "tests/game/SdkFixture.h"
 
 namespace game {
@@ -91,13 +93,20 @@ TEST_F(AllReklamaTest, ConsentOnceGivenStaysThroughALaterRefusal) {
 }
 
 TEST_F(AllReklamaTest, StartUpAsksForTheAgeGateWithTheGamesArguments) {
-    sdk.settings().ageGate = std::nullopt;
-    AllReklama::INITIALISATION();
-    ASSERT_GE(sdk.calls().size(), 3u);
-    const auto& last = sdk.calls().back();
-    EXPECT_EQ(last.name, "ffiCheckAgeGate");
-    EXPECT_EQ(last.args, (engine::NativeArgs{true, 1.0}));
-    EXPECT_EQ(sdk.calls().front().name, "ffiAttachBridge");
+    using Names = std::vector<std::string>;
+    const Names android = {"ffiAttachBridge", "ffiSetPluginInformation", "ffiCheckAgeGate"};
+    Names ios = android;
+    ios.insert(ios.begin(), "ffiDisableAutomaticRegisterForPushNotifications");
+    for (const auto& [maker, expected] : {std::pair{"Android", android}, std::pair{"iOS", ios}}) {
+        resetClassWideState();
+        setMaker(maker);
+        sdk.clearRecords();
+        sdk.settings().ageGate = std::nullopt;
+        AllReklama::INITIALISATION();
+        settle();
+        EXPECT_EQ(sdk.callNames(), expected) << maker;
+        EXPECT_EQ(sdk.calls().back().args, (engine::NativeArgs{true, 1.0})) << maker;
+    }
 }
 
 // The first call named `name`, or null.
@@ -166,6 +175,117 @@ TEST_F(AllReklamaTest, AnUnsupportedDeviceStartsNothingAndNeverConsents) {
     settle();
     EXPECT_TRUE(sdk.calls().empty());
     EXPECT_FALSE(AllReklama::STATUS_FOR_ALL_LIBRARIES);
+}
+
+// The analytics entries as "eventName paramsText".
+std::vector<std::string> analyticsLines(sim::SdkNativeSide& sdk) {
+    std::vector<std::string> out;
+    for (const auto& e : sdk.analytics().entries())
+        out.push_back(e.line());
+    return out;
+}
+
+TEST_F(AllReklamaTest, LevelEventsAndMilestonesCarryOnlyTheirOneKeyWithoutWaitingForConsent) {
+    sdk.settings().ageGate = std::nullopt;  // consent never comes
+    AllReklama::INITIALISATION();
+    AllReklama::LEVEL_START("3");
+    AllReklama::LEVEL_COMPLETE("3");
+    AllReklama::LEVEL_FAILED("20");
+    AllReklama::OTHER_EVENTS("BestScoreUnlock");
+    settle();
+    EXPECT_EQ(analyticsLines(sdk), (std::vector<std::string>{
+                                       R"(levelStart {"level":"3"})",
+                                       R"(levelComplete {"level":"3"})",
+                                       R"(levelFailed {"level":"20"})",
+                                       R"(milestoneAchieved {"name":"BestScoreUnlock"})",
+                                   }));
+}
+
+TEST_F(AllReklamaTest, OnAnUnsupportedDeviceTrackingAndThePrivacyButtonDoNothing) {
+    setMaker("Linux");
+    AllReklama::LEVEL_START("1");
+    AllReklama::OTHER_EVENTS("AllLevelsCompleted");
+    AllReklama::Privacy_Main_Menu_Function();
+    settle();
+    EXPECT_TRUE(sdk.analytics().entries().empty());
+    EXPECT_TRUE(sdk.calls().empty());
+}
+
+TEST_F(AllReklamaTest, ThePrivacyButtonOpensTheSdksPrivacySettings) {
+    AllReklama::INITIALISATION();
+    settle();
+    sdk.clearRecords();
+    AllReklama::Privacy_Main_Menu_Function();
+    ASSERT_FALSE(sdk.calls().empty());
+    EXPECT_NE(findCall(sdk, "ffiShowPrivacyPolicySettings"), nullptr) << sdk.callNames().front();
+}
+
+TEST_F(AllReklamaTest, TheLossMilestoneIsSentOnceByTheLossThatCompletesTheMarks) {
+    using P = PhisicConstants;
+    // The score service sets a new mark, then tests them, while the flag is off.
+    auto lose = [](int slot) {
+        if (P::LOOSE_EVERY_LEVEL || slot > P::LOSS_SLOTS)
+            return;
+        auto& mark = P::LOOSE_LEVEL[static_cast<std::size_t>(slot - 1)];
+        if (mark == 1)
+            return;
+        mark = 1;
+        P::TEST_LOOSE_EVERYTHING();
+    };
+    for (int slot = 1; slot <= 18; ++slot)
+        lose(slot);
+    lose(20);
+    lose(5);
+    settle();
+    EXPECT_TRUE(sdk.analytics().entries().empty());
+    lose(19);
+    lose(19);
+    lose(2);
+    settle();
+    EXPECT_TRUE(P::LOOSE_EVERY_LEVEL);
+    EXPECT_EQ(analyticsLines(sdk),
+              (std::vector<std::string>{R"(milestoneAchieved {"name":"LoseEveryLevel"})"}));
+}
+
+TEST_F(AllReklamaTest, ACompleteSetOfSavedMarksTurnsTheFlagOnAtStartAndSendsNothing) {
+    PhisicConstants::LOOSE_LEVEL.fill(1);
+    PhisicConstants::TEST_LOOSE_PRESTART();
+    settle();
+    EXPECT_TRUE(PhisicConstants::LOOSE_EVERY_LEVEL);
+    EXPECT_TRUE(sdk.analytics().entries().empty());
+}
+
+TEST_F(AllReklamaTest, TheSdksIdsAreShownOnceItHasThemAndTheFallbackUntilThen) {
+    sdk.settings().userId = std::nullopt;
+    sdk.settings().deviceId = std::nullopt;
+    const std::string fallbackUser = AllReklama::RETURN_USERID();
+    const std::string fallbackDevice = AllReklama::RETURN_DEVICEID();
+    EXPECT_EQ(fallbackUser.size(), 19u);
+    EXPECT_NE(fallbackUser, fallbackDevice);
+    EXPECT_EQ(AllReklama::RETURN_USERID(), fallbackUser);
+
+    sdk.settings().userId = "user-42";
+    sdk.settings().deviceId = "";  // an empty answer is still the SDK's answer
+    EXPECT_EQ(AllReklama::RETURN_USERID(), "user-42");
+    EXPECT_EQ(AllReklama::RETURN_DEVICEID(), "");
+}
+
+TEST_F(AllReklamaTest, EveryConfigurationUpdateHandsTheMoreGamesListOn) {
+    AllReklama::INITIALISATION();
+    settle();  // consent, the SDK's own start, and its first configuration update
+    ASSERT_TRUE(AllReklama::STATUS_FOR_ALL_LIBRARIES);
+    EXPECT_EQ(SSYLKI::MoreApps[0].MoreAppsLabel, "Game 1");  // the shipped default list
+
+    sdk.setConfigValue("MoreAppsData",
+                       R"([{"Label":"A"},{"Label":"B"},{"Label":"C"},{"Label":"D"}])");
+    sdk.postStatus("CONFIG_UPDATED", "{}");
+    settle();
+    EXPECT_EQ(SSYLKI::MoreApps[3].MoreAppsLabel, "D");
+
+    sdk.setConfigValue("MoreAppsData", std::nullopt);  // no such key: nothing changes
+    sdk.postStatus("CONFIG_UPDATED", "{}");
+    settle();
+    EXPECT_EQ(SSYLKI::MoreApps[3].MoreAppsLabel, "D");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "game/SSYLKI.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
+#include "engine/Bitmap.h"
 #include "engine/LinkOpener.h"
 #include "engine/LocalClock.h"
 #include "tests/game/SdkFixture.h"
@@ -183,6 +189,157 @@ TEST_F(SSYLKITest, TheDateSwitchIsOnAfter2019AndFromSeptemberBefore) {
         SSYLKI::KOSTRY_RIABIN();
         EXPECT_EQ(SSYLKI::ZORBULIN_BOO, d.on) << d.year << "-" << d.month << "-" << d.day;
     }
+}
+
+namespace fs = std::filesystem;
+
+// The icon chain against the simulated picture service: icons 1 to 4 of list()
+// are served from a temporary folder, each a picture of its own size.
+class SSYLKIIconsTest : public SSYLKITest {
+protected:
+    SSYLKIIconsTest() {
+        std::string pattern = (fs::temp_directory_path() / "g77-icons-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        dir = pattern;
+        fs::create_directories(dir / "images.example.com");
+        for (int n = 1; n <= 4; ++n)
+            serve(n, static_cast<std::uint32_t>(n), 3);
+        sdk.pictures().setServedFolder(dir);
+        SSYLKI::attachListeners();
+    }
+    ~SSYLKIIconsTest() override { fs::remove_all(dir); }
+
+    void serve(int n, std::uint32_t width, std::uint32_t height) {
+        std::vector<png_byte> px(width * height * 4, 200);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = width;
+        image.height = height;
+        image.format = PNG_FORMAT_RGBA;
+        auto path = dir / "images.example.com" / ("more" + std::to_string(n) + ".png");
+        ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0, px.data(), 0, nullptr), 0);
+    }
+    void unserve(int n) {
+        fs::remove(dir / "images.example.com" / ("more" + std::to_string(n) + ".png"));
+    }
+    void settleAll() {
+        for (int i = 0; i < 100 && loop.pendingNotices() > 0; ++i)
+            loop.deliverNotices();
+    }
+    std::vector<std::int32_t> requestedIds() const {
+        std::vector<std::int32_t> ids;
+        for (const auto& c : sdk.calls())
+            if (c.name == "ffiRequestImage")
+                ids.push_back(std::get<std::int32_t>(c.args[1]));
+        return ids;
+    }
+    // The picture width of each slot's icon, 0 for none.
+    static std::vector<std::uint32_t> iconWidths() {
+        std::vector<std::uint32_t> out;
+        for (const auto& icon : SSYLKI::MoreAppsBitmap)
+            out.push_back(icon && icon->bitmapData() ? icon->bitmapData()->width() : 0);
+        return out;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SSYLKIIconsTest, EveryIconLoadsInTurnAndIsShownAt128CentredOnItsHolder) {
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    settleAll();
+    EXPECT_EQ(requestedIds(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    const auto& first = sdk.calls()[0];
+    EXPECT_EQ(first.args, (engine::NativeArgs{std::string("https://images.example.com/more1.png"),
+                                              std::int32_t{1}, std::string("Custom")}));
+    EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    for (const auto& icon : SSYLKI::MoreAppsBitmap) {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->width(), 128);
+        EXPECT_EQ(icon->height(), 128);
+        EXPECT_EQ(icon->x(), -64);
+        EXPECT_EQ(icon->y(), -64);
+    }
+    EXPECT_EQ(SSYLKI::imgIndex, 5);
+    const auto log = nativeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "onVRTImageLoadEvent VRT_IMAGE_LOAD_SUCCESS: 4"),
+              log.end());
+    EXPECT_EQ(log.back(), "loadImages: 5");
+}
+
+TEST_F(SSYLKIIconsTest, AFailedIconKeepsItsSlotsPreviousIconAndTheChainGoesOn) {
+    unserve(2);
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    settleAll();
+    EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{1, 0, 3, 4}));
+
+    const auto third = SSYLKI::MoreAppsBitmap[2];
+    serve(2, 7, 7);
+    unserve(3);
+    sdk.pictures().clearCache();
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    settleAll();
+    EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{1, 7, 3, 4}));
+    EXPECT_EQ(SSYLKI::MoreAppsBitmap[2], third);
+    EXPECT_EQ(SSYLKI::imgIndex, 5);
+}
+
+TEST_F(SSYLKIIconsTest, ASlotWithoutAnIconAddressIsSkipped) {
+    SSYLKI::updateMoreAppsFromGameConfig(R"([{"IconUrl":"https://images.example.com/more1.png"},
+        {"Label":"no icon"}, {"IconUrl":""}, {"IconUrl":"https://images.example.com/more4.png"}])");
+    settleAll();
+    EXPECT_EQ(requestedIds(), (std::vector<std::int32_t>{1, 4}));
+    EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{1, 0, 0, 4}));
+    EXPECT_EQ(SSYLKI::imgIndex, 5);
+}
+
+TEST_F(SSYLKIIconsTest, ADownloadWithoutALocalPathCountsAsAFailure) {
+    SSYLKI::MoreApps[3].MoreAppsIconUrl = "https://images.example.com/more4.png";
+    for (const char* payload : {R"({"imageContext":{"id":3,"imageType":"Custom"}})",
+                                R"({"localPath":"","imageContext":{"id":3}})"}) {
+        sdk.clearRecords();
+        SSYLKI::imgIndex = 3;
+        sdk.postStatus("IMAGE_LOAD_SUCCESS", payload);
+        loop.deliverNotices();
+        EXPECT_EQ(SSYLKI::imgIndex, 4) << payload;
+        EXPECT_EQ(requestedIds(), (std::vector<std::int32_t>{4})) << payload;
+        settleAll();
+        EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{0, 0, 0, 4}));
+    }
+}
+
+TEST_F(SSYLKIIconsTest, AnUpdateInTheMiddleOfTheChainStartsItAgainFromSlotOne) {
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    loop.deliverNotices();  // slot 1's download answers; its picture load is under way
+    ASSERT_EQ(SSYLKI::imgIndex, 1);
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    EXPECT_EQ(SSYLKI::imgIndex, 1);
+    EXPECT_EQ(requestedIds(), (std::vector<std::int32_t>{1, 1}));
+    // The answer still pending from the first chain counts for the new chain's
+    // current slot and moves the count on, so the chain ends one step early.
+    settleAll();
+    EXPECT_EQ(requestedIds(), (std::vector<std::int32_t>{1, 1, 2, 3, 4}));
+    EXPECT_EQ(SSYLKI::imgIndex, 6);
+    EXPECT_EQ(iconWidths(), (std::vector<std::uint32_t>{1, 1, 2, 3}));
+}
+
+TEST_F(SSYLKITest, AMoreGamesButtonTracksItsLabelBeforeOpeningItsLink) {
+    SSYLKI::updateMoreAppsFromGameConfig(list(4));
+    std::size_t trackedAtOpen = 0;
+    opener.setObserver([&](const std::string&) { trackedAtOpen = sdk.analytics().size(); });
+    SSYLKI::openMoreAppsLink(3);
+    ASSERT_EQ(sdk.analytics().size(), 1u);
+    EXPECT_EQ(trackedAtOpen, 1u);
+    EXPECT_EQ(sdk.analytics().entries()[0].line(),
+              R"(milestoneAchieved {"name":"ClickedMoreAppsWidget More 3"})");
+    EXPECT_EQ(opener.opened(), (Links{"market://details?id=com.example.more3"}));
+}
+
+TEST_F(SSYLKITest, WithoutTheSdkAMoreGamesButtonStillOpensItsLink) {
+    setMaker("Desktop");
+    SSYLKI::openMoreAppsLink(1);
+    EXPECT_TRUE(sdk.analytics().entries().empty());
+    EXPECT_EQ(opener.opened(), (Links{SSYLKI::storeLink(9).android}));
 }
 
 }  // namespace
