@@ -20,8 +20,9 @@ struct ClipSymbol {
         // Absent: the child symbol's own size (0 for texts and containers).
         std::optional<double> width;
         std::optional<double> height;
-        bool mouseEnabled = true;
-        bool mouseChildren = true;
+        // Absent: the child symbol's own flags (true for texts and containers).
+        std::optional<bool> mouseEnabled;
+        std::optional<bool> mouseChildren;
         bool visible = true;
     };
 
@@ -32,6 +33,9 @@ struct ClipSymbol {
     // The symbol's own box (its art).
     double width = 0;
     double height = 0;
+    // Whether a clip of the symbol takes presses, and whether its children do.
+    bool mouseEnabled = true;
+    bool mouseChildren = true;
     // A registered C++ behaviour to make the clip with (empty: none).
     std::string behaviour;
     std::vector<Child> children;

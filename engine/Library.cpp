@@ -92,8 +92,10 @@ ClipSymbol::Child parseChild(const json& c, const std::string& where) {
         child.width = number(c, "width", 0, at);
     if (c.contains("height"))
         child.height = number(c, "height", 0, at);
-    child.mouseEnabled = flag(c, "mouse", true, at);
-    child.mouseChildren = flag(c, "mouseChildren", true, at);
+    if (c.contains("mouse"))
+        child.mouseEnabled = flag(c, "mouse", true, at);
+    if (c.contains("mouseChildren"))
+        child.mouseChildren = flag(c, "mouseChildren", true, at);
     child.visible = flag(c, "visible", true, at);
     return child;
 }
@@ -102,7 +104,10 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
     const std::string where = source + ": symbol '" + name + "'";
     if (!s.is_object())
         fail(where, "a symbol must be an object");
-    checkKeys(s, {"frames", "stops", "width", "height", "behaviour", "children"}, where);
+    checkKeys(
+        s,
+        {"frames", "stops", "width", "height", "mouse", "mouseChildren", "behaviour", "children"},
+        where);
     ClipSymbol sym;
     sym.name = name;
     sym.source = source;
@@ -126,6 +131,8 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
     }
     sym.width = number(s, "width", 0, where);
     sym.height = number(s, "height", 0, where);
+    sym.mouseEnabled = flag(s, "mouse", true, where);
+    sym.mouseChildren = flag(s, "mouseChildren", true, where);
     sym.behaviour = text(s, "behaviour", where);
     if (auto it = s.find("children"); it != s.end()) {
         if (!it->is_array())
@@ -316,9 +323,10 @@ std::shared_ptr<MovieClip> Library::build(const ClipSymbol& s, int depth) const 
     clip->setTimeline(s.frames, s.stops);
     clip->setWidth(s.width);
     clip->setHeight(s.height);
+    clip->setMouseEnabled(s.mouseEnabled);
+    clip->setMouseChildren(s.mouseChildren);
     for (const auto& c : s.children) {
         std::shared_ptr<DisplayObject> child;
-        double w = 0, h = 0;
         switch (c.kind) {
             case ClipSymbol::Child::Kind::Symbol: {
                 const ClipSymbol* cs = symbol(c.symbol);
@@ -326,8 +334,6 @@ std::shared_ptr<MovieClip> Library::build(const ClipSymbol& s, int depth) const 
                     throw LibraryError("symbol '" + s.name + "': child '" + c.name +
                                        "' names unknown symbol '" + c.symbol + "'");
                 child = build(*cs, depth + 1);
-                w = cs->width;
-                h = cs->height;
                 break;
             }
             case ClipSymbol::Child::Kind::Text: {
@@ -340,15 +346,19 @@ std::shared_ptr<MovieClip> Library::build(const ClipSymbol& s, int depth) const 
                 child = std::make_shared<Sprite>();
                 break;
         }
+        // The instance's own settings over those of its symbol.
         child->setName(c.name);
         child->setX(c.x);
         child->setY(c.y);
-        child->setWidth(c.width.value_or(w));
-        child->setHeight(c.height.value_or(h));
+        if (c.width)
+            child->setWidth(*c.width);
+        if (c.height)
+            child->setHeight(*c.height);
         child->setVisible(c.visible);
-        child->setMouseEnabled(c.mouseEnabled);
-        if (auto* cc = child->asContainer())
-            cc->setMouseChildren(c.mouseChildren);
+        if (c.mouseEnabled)
+            child->setMouseEnabled(*c.mouseEnabled);
+        if (auto* cc = child->asContainer(); cc != nullptr && c.mouseChildren)
+            cc->setMouseChildren(*c.mouseChildren);
         clip->addChild(child);
     }
     clip->enterFirstFrame();

@@ -60,18 +60,22 @@ protected:
 TEST_F(LibraryTest, MakesASymbolWithItsNamedChildrenAndGeometry) {
     lib.loadManifestText(R"({"symbols": {
         "btn": {"frames": 3, "stops": [1, 3], "width": 40, "height": 20},
+        "cover": {"width": 300, "height": 200, "mouse": false, "mouseChildren": false},
         "panel": {"frames": 2, "width": 300, "height": 200, "children": [
             {"name": "ok", "symbol": "btn", "x": 10, "y": 15},
             {"name": "wide", "symbol": "btn", "x": 60, "width": 80, "height": 30, "mouse": false},
             {"name": "caption", "text": "Hello", "x": 1, "y": 2, "width": 50, "height": 12},
-            {"name": "slot", "container": true, "x": 5, "mouseChildren": false, "visible": false}
+            {"name": "slot", "container": true, "x": 5, "mouseChildren": false, "visible": false},
+            {"name": "fade", "symbol": "cover"},
+            {"name": "fadeTaking", "symbol": "cover", "mouse": true}
         ]}}})",
                          "inline");
     lib.validate();
     auto panel = lib.create("panel");
     EXPECT_EQ(panel->totalFrames(), 2);
     EXPECT_EQ(panel->width(), 300);
-    EXPECT_EQ(panel->numChildren(), 4u);
+    EXPECT_EQ(panel->numChildren(), 6u);
+    EXPECT_TRUE(panel->mouseEnabled());
 
     auto ok = panel->child<MovieClip>("ok");
     EXPECT_EQ(ok->totalFrames(), 3);
@@ -96,6 +100,15 @@ TEST_F(LibraryTest, MakesASymbolWithItsNamedChildrenAndGeometry) {
     EXPECT_FALSE(slot->mouseChildren());
     EXPECT_FALSE(slot->visible());
     EXPECT_EQ(slot->numChildren(), 0u);
+
+    // A symbol's own mouse flags hold where it is made and where it is a child,
+    // unless the child entry says otherwise.
+    auto cover = lib.create("cover");
+    EXPECT_FALSE(cover->mouseEnabled());
+    EXPECT_FALSE(cover->mouseChildren());
+    EXPECT_FALSE(panel->child("fade")->mouseEnabled());
+    EXPECT_TRUE(panel->child("fadeTaking")->mouseEnabled());
+    EXPECT_FALSE(panel->child<MovieClip>("fadeTaking")->mouseChildren());
 
     // Each create makes new objects.
     EXPECT_NE(lib.create("panel")->child("ok"), ok);
