@@ -49,13 +49,13 @@ namespace {
 // The native side that a context holds; it hands every call to the shared state,
 // which the test's SdkNativeSide object reads and configures.
 class Binding final : public engine::NativeImplementation {
-  public:
+public:
     explicit Binding(std::shared_ptr<SdkNativeSide::State> state) : state_(std::move(state)) {}
     NativeValue call(const std::string& name, const NativeArgs& args) override {
         return state_->call(name, args);
     }
 
-  private:
+private:
     std::shared_ptr<SdkNativeSide::State> state_;
 };
 

@@ -25,7 +25,7 @@ struct SdkNativeCall {
 // arguments (lines of ffiLogNative are kept apart), and posts its answers as
 // status events on the loop, never inside a call.
 class SdkNativeSide {
-  public:
+public:
     // What the age gate answers.
     struct AgeGateAnswer {
         bool passed = true;
@@ -94,7 +94,7 @@ class SdkNativeSide {
 
     struct State;
 
-  private:
+private:
     std::shared_ptr<State> state_;
 };
 

@@ -18,7 +18,7 @@ engine::json::Value partnerIds() {
 }
 
 class ConsentChainTest : public SdkWorld {
-  protected:
+protected:
     // The game's own call of Init, with the native side's answers held back.
     Nuvolane& initAsTheGameDoes() {
         native.settings().ageGate.reset();

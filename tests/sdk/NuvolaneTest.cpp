@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Keyboard.h"
 #include "engine/NativeFunctionTable.h"
 #include "tests/sdk/SdkWorld.h"
 
@@ -54,7 +55,7 @@ TEST_F(NuvolaneTest, AnUnsupportedDeviceGetsAnInstanceThatDoesNothing) {
     Nuvolane::LogNative("bare");
     sdk.Init(true, true, true, 1, false);
     sdk.OnActivate();
-    sdk.OnKey(Nuvolane::BACK_KEY_CODE);
+    sdk.OnKey(engine::Keyboard::BACK);
     settle();
     EXPECT_THAT(traces, IsEmpty());
     EXPECT_THAT(native.calls(), IsEmpty());
@@ -169,9 +170,9 @@ TEST_F(NuvolaneTest, ApplicationEventsLogAndReachTheNativeSideOnAndroidOnly) {
         {"iOS", [](Nuvolane& n) { n.OnActivate(); }, "OnActivate", {}},
         {"Android", [](Nuvolane& n) { n.OnDeactivate(); }, "OnDeactivate", {"ffiOnDeactivate"}},
         {"iOS", [](Nuvolane& n) { n.OnDeactivate(); }, "OnDeactivate", {}},
-        {"Android", [](Nuvolane& n) { n.OnKey(Nuvolane::BACK_KEY_CODE); }, "OnKey", {"ffiOnBack"}},
-        {"iOS", [](Nuvolane& n) { n.OnKey(Nuvolane::BACK_KEY_CODE); }, "OnKey", {}},
-        {"Android", [](Nuvolane& n) { n.OnKey(16777234); }, "OnKey", {}},
+        {"Android", [](Nuvolane& n) { n.OnKey(engine::Keyboard::BACK); }, "OnKey", {"ffiOnBack"}},
+        {"iOS", [](Nuvolane& n) { n.OnKey(engine::Keyboard::BACK); }, "OnKey", {}},
+        {"Android", [](Nuvolane& n) { n.OnKey(engine::Keyboard::MENU); }, "OnKey", {}},
     };
     for (const auto& c : cases) {
         nativeextensions::resetClassWideState();
@@ -215,6 +216,34 @@ TEST_F(NuvolaneTest, OnlyAStrongIosOpenUrlLinkIsCached) {
         EXPECT_EQ(sdk.cachedDeeplink(), c.cached ? Nuvolane::Text(link) : std::nullopt);
         EXPECT_THAT(native.calls(), IsEmpty());
     }
+}
+
+TEST_F(NuvolaneTest, TheMakerStringComesFromTheRuntimesDevice) {
+    EXPECT_EQ(Nuvolane::deviceMaker(), "Android Linux");
+    runtime.device() = engine::DeviceInfo::desktop();
+    EXPECT_FALSE(Nuvolane::isSupported());
+    Nuvolane::setDeviceMaker("iOS");
+    EXPECT_TRUE(Nuvolane::isiOS());
+}
+
+TEST_F(NuvolaneTest, TheApplicationsEventsReachTheInstance) {
+    Nuvolane::GetInstance();
+    auto& app = runtime.application();
+    app.dispatchEvent(engine::Event(engine::Event::ACTIVATE));
+    app.dispatchEvent(engine::Event(engine::Event::DEACTIVATE));
+    EXPECT_TRUE(app.dispatchKeyDown(engine::Keyboard::BACK)) << "the key's default stays";
+    app.dispatchInvoke("standard", std::nullopt);
+    EXPECT_THAT(logLines(), ElementsAre("OnActivate", "OnDeactivate", "OnKey",
+                                        "OnInvokeEvent reason: standard"));
+    EXPECT_THAT(native.callNames(), ElementsAre("ffiOnActivate", "ffiOnDeactivate", "ffiOnBack"));
+}
+
+TEST_F(NuvolaneTest, AForgottenInstanceNoLongerHearsTheApplication) {
+    Nuvolane::GetInstance();
+    nativeextensions::resetClassWideState();
+    traces.clear();
+    runtime.application().dispatchEvent(engine::Event(engine::Event::ACTIVATE));
+    EXPECT_THAT(traces, IsEmpty());
 }
 
 TEST_F(NuvolaneTest, ALaterQualifyingLinkReplacesTheCachedOne) {

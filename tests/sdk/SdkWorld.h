@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EventLoop.h"
+#include "engine/Runtime.h"
 #include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
@@ -22,17 +23,16 @@ struct Heard {
     bool helpersAtListener = false;
 };
 
-// A fresh world for the SDK bridge: a loop that collects trace lines, the
-// simulated native side (strict), and a device maker string. Listens on the
+// A fresh world for the SDK bridge: a runtime (Android by default) whose loop
+// collects trace lines, and the simulated native side (strict). Listens on the
 // façade for every SDKEvents code once `listen()` is called.
 class SdkWorld : public ::testing::Test {
-  protected:
+protected:
     using Nuvolane = nativeextensions::sdk::Nuvolane;
 
     SdkWorld() {
         nativeextensions::resetClassWideState();
         loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
-        Nuvolane::setDeviceMaker("Android");
     }
     ~SdkWorld() override { nativeextensions::resetClassWideState(); }
 
@@ -74,7 +74,14 @@ class SdkWorld : public ::testing::Test {
         return lines;
     }
 
-    engine::EventLoop loop;
+    static engine::Runtime::Options headless() {
+        engine::Runtime::Options o;
+        o.clipsFolder = std::nullopt;
+        return o;
+    }
+
+    engine::Runtime runtime{headless()};
+    engine::EventLoop& loop = runtime.loop();
     std::vector<std::string> traces;
     sim::SdkNativeSide native;
     std::vector<Heard> heard;

@@ -11,7 +11,7 @@ namespace nativeextensions::sdk {
 // "socialToken", "authToken", ... in any letter case) has its value written as
 // MASK; every other text stays exactly as it was.
 class LogMask {
-  public:
+public:
     static constexpr const char* MASK = "***";
 
     static bool isSecretKey(std::string_view key);
@@ -23,7 +23,7 @@ class LogMask {
     // A secret value as it may appear in a log line.
     static std::string secret(std::string_view value);
 
-  private:
+private:
     static bool holdsSecret(const engine::json::Value& v);
     static engine::json::Value masked(const engine::json::Value& v);
 };

@@ -2,18 +2,21 @@
 
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/EventLoop.h"
 #include "engine/ImageLoader.h"
+#include "engine/Keyboard.h"
 #include "engine/ProgressEvent.h"
+#include "engine/Runtime.h"
 #include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/StatusDecoder.h"
 #include "sdk/nativeextensions/sdk/constants/DefaultTrackingEvents.h"
+#include "sdk/nativeextensions/sdk/events/Payload.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadEvent.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/VRTEvents.h"
 #include "sdk/nativeextensions/sdk/helpers/DateHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/NativeCall.h"
 #include "sdk/nativeextensions/sdk/helpers/TrackingParams.h"
-#include "sdk/nativeextensions/sdk/events/Payload.h"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/NuvolaneGameDataHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/packages/PackagesHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerDataHelper.h"
@@ -66,9 +69,22 @@ Nuvolane::Nuvolane() {
             throw std::runtime_error(CONTEXT_FAILED_ERROR);
         g_extContext = std::move(created);
     }
+    if (auto* app = engine::Application::current()) {
+        app->addEventListener(engine::InvokeEvent::INVOKE, this, &Nuvolane::onInvokeEvent);
+        app->addEventListener(engine::Event::ACTIVATE, this, &Nuvolane::onActivateEvent);
+        app->addEventListener(engine::Event::DEACTIVATE, this, &Nuvolane::onDeactivateEvent);
+        app->addEventListener(engine::KeyboardEvent::KEY_DOWN, this, &Nuvolane::onKeyDownEvent);
+        application_ = app->weak_from_this();
+    }
 }
 
 Nuvolane::~Nuvolane() {
+    if (auto app = application_.lock()) {
+        app->removeEventListener(engine::InvokeEvent::INVOKE, this, &Nuvolane::onInvokeEvent);
+        app->removeEventListener(engine::Event::ACTIVATE, this, &Nuvolane::onActivateEvent);
+        app->removeEventListener(engine::Event::DEACTIVATE, this, &Nuvolane::onDeactivateEvent);
+        app->removeEventListener(engine::KeyboardEvent::KEY_DOWN, this, &Nuvolane::onKeyDownEvent);
+    }
     if (g_statusListener == this) {
         if (g_extContext)
             g_extContext->removeEventListener(engine::StatusEvent::STATUS, this,
@@ -132,7 +148,11 @@ void Nuvolane::setDeviceMaker(std::string maker) {
 }
 
 std::string Nuvolane::deviceMaker() {
-    return g_makerSource ? g_makerSource() : std::string();
+    if (g_makerSource)
+        return g_makerSource();
+    if (auto* runtime = engine::Runtime::current())
+        return runtime->device().manufacturer;
+    return {};
 }
 
 bool Nuvolane::isAndroid() {
@@ -171,6 +191,23 @@ engine::NativeValue Nuvolane::callNative(const std::string& name, const engine::
 
 // --- application events -----------------------------------------------------
 
+void Nuvolane::onActivateEvent(engine::Event&) {
+    OnActivate();
+}
+
+void Nuvolane::onDeactivateEvent(engine::Event&) {
+    OnDeactivate();
+}
+
+// The key's default handling is left alone.
+void Nuvolane::onKeyDownEvent(engine::KeyboardEvent& e) {
+    OnKey(e.keyCode());
+}
+
+void Nuvolane::onInvokeEvent(engine::InvokeEvent& e) {
+    OnInvokeEvent(e.reason(), e.arguments());
+}
+
 void Nuvolane::OnActivate() {
     Log("OnActivate");
     if (isAndroid())
@@ -185,7 +222,7 @@ void Nuvolane::OnDeactivate() {
 
 void Nuvolane::OnKey(std::uint32_t keyCode) {
     Log("OnKey");
-    if (keyCode == BACK_KEY_CODE && isAndroid())
+    if (keyCode == engine::Keyboard::BACK && isAndroid())
         callNative("ffiOnBack");
 }
 

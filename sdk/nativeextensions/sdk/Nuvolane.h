@@ -11,7 +11,9 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/IOErrorEvent.h"
+#include "engine/InvokeEvent.h"
 #include "engine/Json.h"
+#include "engine/KeyboardEvent.h"
 #include "engine/NativeExtension.h"
 #include "sdk/nativeextensions/sdk/data/TrackingCurrency.h"
 #include "sdk/nativeextensions/sdk/data/TrackingItem.h"
@@ -42,7 +44,7 @@ class StatusDecoder;
 // opens no context, hears nothing, logs nothing and every operation answers its
 // neutral value.
 class Nuvolane : public engine::EventDispatcher {
-  public:
+public:
     using Text = std::optional<std::string>;
 
     // Identifier of the SDK's native extension.
@@ -53,8 +55,6 @@ class Nuvolane : public engine::EventDispatcher {
     static constexpr const char* CONTEXT_FAILED_ERROR =
         "Failed creating Nuvolane Extension Context.";
     static constexpr const char* INIT_ERROR = "Error initializing Nuvolane protocol.";
-    // The platform's key code of the Android back key.
-    static constexpr std::uint32_t BACK_KEY_CODE = 16777238;
 
     // Only GetInstance may construct on a supported device; anything else throws
     // std::logic_error(DIRECT_CONSTRUCTION_ERROR).
@@ -71,8 +71,8 @@ class Nuvolane : public engine::EventDispatcher {
     static bool isSupported();
     static bool isAndroid();
     static bool isiOS();
-    // Where the device maker string comes from (the engine's device information in
-    // the app; a test sets its own). Without a source the maker string is empty.
+    // The device maker string comes from the current Runtime's device information;
+    // a source set here (a test's) takes its place. Without either it is empty.
     static void setDeviceMakerSource(std::function<std::string()> source);
     static void setDeviceMaker(std::string maker);
     static std::string deviceMaker();
@@ -92,7 +92,8 @@ class Nuvolane : public engine::EventDispatcher {
     void CheckAgeGate(bool shouldBlock, double requiredAged);
     void RequestServerTime();
 
-    // --- the application's events (the application object's subscription calls them)
+    // --- the application's events: the constructor subscribes the instance to the
+    // current application object, whose events end in these.
     void OnActivate();
     void OnDeactivate();
     void OnKey(std::uint32_t keyCode);
@@ -269,7 +270,7 @@ class Nuvolane : public engine::EventDispatcher {
     // Forgets the instance and disposes the context.
     static void resetForTests();
 
-  protected:
+protected:
     void CheckPrivacyPolicy();
 
     // One native call on the SDK's context; the native side's error passes to the
@@ -298,7 +299,7 @@ class Nuvolane : public engine::EventDispatcher {
         }
     }
 
-  private:
+private:
     friend class StatusDecoder;
     friend class helpers::NativeCall;
 
@@ -307,6 +308,10 @@ class Nuvolane : public engine::EventDispatcher {
     // Points the context's status subscription at the stored instance only.
     static void bindStatusListener(Nuvolane* instance);
     void onExtStatus(engine::StatusEvent& e);
+    void onActivateEvent(engine::Event& e);
+    void onDeactivateEvent(engine::Event& e);
+    void onKeyDownEvent(engine::KeyboardEvent& e);
+    void onInvokeEvent(engine::InvokeEvent& e);
 
     // Steps that the decoder runs before it dispatches the event of their code.
     void stepAgeGate(const engine::json::Value& payload);
@@ -336,6 +341,8 @@ class Nuvolane : public engine::EventDispatcher {
     bool coppaEnabled = false;
     Text appStore;
     Text deeplinkUrlCached;
+    // The application object this instance listens to.
+    std::weak_ptr<engine::EventDispatcher> application_;
 };
 
 }  // namespace nativeextensions::sdk

@@ -15,7 +15,7 @@ class Nuvolane;
 // Turns one status event of the SDK's context into one typed event dispatched
 // from the façade, after the façade's own step for its code.
 class StatusDecoder {
-  public:
+public:
     using Factory = std::unique_ptr<engine::Event> (*)(const engine::json::Value& payload);
     using Step = void (Nuvolane::*)(const engine::json::Value& payload);
 

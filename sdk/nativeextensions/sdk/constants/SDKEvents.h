@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::constants {
 // register on the façade under these codes; the event class each one receives is
 // given by the status decoder's table.
 class SDKEvents {
-  public:
+public:
     static constexpr const char* INITIALIZATION_COMPLETED = "INITIALIZATION_COMPLETED";
     static constexpr const char* GAME_VERSION_STATUS = "GAME_VERSION_STATUS";
     static constexpr const char* DEEP_LINK_RECEIVED = "DEEP_LINK_RECEIVED";

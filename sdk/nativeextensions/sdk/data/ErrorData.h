@@ -8,7 +8,7 @@ namespace nativeextensions::sdk::data {
 
 // The native side's error record.
 class ErrorData : public Record<ErrorData> {
-  public:
+public:
     ErrorData() = default;
     ErrorData(std::int32_t id, Text name, Text message)
         : id(id), name(std::move(name)), message(std::move(message)) {}

@@ -157,7 +157,7 @@ constexpr field::WriteOnly<R, M> writeOnly(const char* key, M R::*member) {
 
 template <class R>
 class Record {
-  public:
+public:
     // Never fail and never answer "no record": bad input gives the defaults.
     static R FromJSONString(const Text& jsonString) { return FromJSON(jsonString, nullptr); }
     static R FromJSONObject(const engine::json::Value& jsonObject) {
@@ -172,7 +172,7 @@ class Record {
     }
     std::string toJSONString() const { return engine::json::stringify(toJSON()); }
 
-  private:
+private:
     const R& self() const { return static_cast<const R&>(*this); }
 
     static R FromJSON(const Text& jsonString, const engine::json::Value* jsonObject) {

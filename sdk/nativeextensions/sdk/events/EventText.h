@@ -21,7 +21,7 @@ struct EventName {
 // boolean(), number() and plain() write their value bare. Hand-built members:
 // quoted() always quotes (a null text as "null"); json() writes compact JSON.
 class EventText {
-  public:
+public:
     // An empty group is the events directory itself.
     EventText(std::string_view group, std::string_view className, std::string_view type);
     EventText(const EventName& name, std::string_view type)
@@ -38,7 +38,7 @@ class EventText {
 
     static std::string qualifiedName(std::string_view group, std::string_view className);
 
-  private:
+private:
     EventText& member(std::string_view name, std::string_view value);
     std::string text_;
 };

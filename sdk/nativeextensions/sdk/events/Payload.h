@@ -13,7 +13,7 @@ namespace nativeextensions::sdk::events {
 // is null or no object reads every member as absent; an absent or null member
 // leaves the field's default.
 class Payload {
-  public:
+public:
     // The member, or null when absent or when the payload is no object.
     static const engine::json::Value* member(const engine::json::Value& payload,
                                              std::string_view key);

@@ -12,7 +12,7 @@ namespace nativeextensions::sdk::events {
 // Base of the SDK's error events: `error` is parsed from the payload it is given
 // (the whole payload, or its member "error" for the nested kind).
 class SDKEventError : public engine::Event {
-  public:
+public:
     SDKEventError(std::string type, const engine::json::Value& eventParams)
         : SDKEventError(std::move(type), eventParams, {"", "SDKEventError"}) {}
     // "[<class> type="<type>" error=<error as JSON>]"
@@ -20,12 +20,12 @@ class SDKEventError : public engine::Event {
 
     data::ErrorData error;
 
-  protected:
+protected:
     SDKEventError(std::string type, const engine::json::Value& eventParams, EventName name);
     // The form of the subclasses that add fields: "[<class> type="<type>"" so far.
     EventText text() const { return EventText(name_, type()); }
 
-  private:
+private:
     EventName name_;
 };
 

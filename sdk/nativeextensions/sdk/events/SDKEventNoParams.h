@@ -9,15 +9,15 @@ namespace nativeextensions::sdk::events {
 
 // Base of the SDK events that carry nothing but their type.
 class SDKEventNoParams : public engine::Event {
-  public:
+public:
     explicit SDKEventNoParams(std::string type)
         : SDKEventNoParams(std::move(type), {"", "SDKEventNoParams"}) {}
     std::string toString() const override;
 
-  protected:
+protected:
     SDKEventNoParams(std::string type, EventName name);
 
-  private:
+private:
     EventName name_;
 };
 

@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::helpers {
 
 // The SDK's lenient JSON decoder: it never fails.
 class JSONHelper {
-  public:
+public:
     // Null or empty text gives a new empty object; valid JSON gives its value (null
     // for "null"); anything else gives a new empty object and one log line.
     static engine::json::Value JsonDecodeString(const std::optional<std::string>& inString);

@@ -11,7 +11,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One bundle of the catalog.
 class NuvolaneBundleData : public Record<NuvolaneBundleData> {
-  public:
+public:
     std::int32_t id = 0;
     Text name;
     List<NuvolaneBundlePriceData> prices;

@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One part of a bundle's contents (its type is a text, unlike an item's).
 class NuvolaneBundleItemData : public Record<NuvolaneBundleItemData> {
-  public:
+public:
     std::int32_t id = 0;
     std::int32_t amount = 0;
     Text type;

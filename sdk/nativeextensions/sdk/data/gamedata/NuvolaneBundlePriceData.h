@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One price of a bundle.
 class NuvolaneBundlePriceData : public Record<NuvolaneBundlePriceData> {
-  public:
+public:
     std::int32_t currencyId = 0;
     std::int32_t value = 0;
 

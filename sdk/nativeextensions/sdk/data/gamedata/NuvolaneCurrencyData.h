@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One currency of the catalog.
 class NuvolaneCurrencyData : public Record<NuvolaneCurrencyData> {
-  public:
+public:
     std::int32_t id = 0;
     Text name;
     std::int32_t initialValue = 0;

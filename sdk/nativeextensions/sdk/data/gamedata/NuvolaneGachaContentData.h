@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One possible result of a gacha, as a parseable record.
 class NuvolaneGachaContentData : public Record<NuvolaneGachaContentData> {
-  public:
+public:
     std::int32_t id = 0;
     Text type;
     std::int32_t amount = 0;

@@ -13,7 +13,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One whole game-data document.
 class NuvolaneGameData : public Record<NuvolaneGameData> {
-  public:
+public:
     List<NuvolaneCurrencyData> currencies;
     List<NuvolaneItemData> items;
     List<NuvolaneBundleData> bundles;

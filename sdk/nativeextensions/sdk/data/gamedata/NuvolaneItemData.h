@@ -11,7 +11,7 @@ namespace nativeextensions::sdk::data::gamedata {
 // One item of the catalog; a gacha is an item whose isGacha is true and whose
 // content lists what it can give. The parse reads no key for reportingName.
 class NuvolaneItemData : public Record<NuvolaneItemData> {
-  public:
+public:
     std::int32_t id = 0;
     Text name;
     std::int32_t initialValue = 0;

@@ -10,7 +10,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // One entry of a shop tab; "BUNDLE" and "PACKAGE" are the types that promotions look for.
 class NuvolaneShopEntryData : public Record<NuvolaneShopEntryData> {
-  public:
+public:
     std::int32_t id = 0;
     Text type;
     Text label;

@@ -9,7 +9,7 @@ namespace nativeextensions::sdk::data::gamedata {
 
 // A named image of a shop tab or entry.
 class NuvolaneShopImageEntry : public Record<NuvolaneShopImageEntry> {
-  public:
+public:
     NuvolaneShopImageEntry() = default;
     NuvolaneShopImageEntry(Text name, Text imageUrl)
         : name(std::move(name)), imageUrl(std::move(imageUrl)) {}

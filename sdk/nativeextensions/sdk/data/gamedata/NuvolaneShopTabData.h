@@ -12,7 +12,7 @@ namespace nativeextensions::sdk::data::gamedata {
 // One tab of the shop. Both lists are empty rather than null whenever the
 // parse source is not null.
 class NuvolaneShopTabData : public Record<NuvolaneShopTabData> {
-  public:
+public:
     Text name;
     List<NuvolaneShopImageEntry> imageEntries;
     List<NuvolaneShopEntryData> entries;

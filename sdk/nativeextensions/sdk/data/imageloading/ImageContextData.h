@@ -8,7 +8,7 @@ namespace nativeextensions::sdk::data::imageloading {
 
 // The context of one image request, as the native side echoes it.
 class ImageContextData : public Record<ImageContextData> {
-  public:
+public:
     ImageContextData() = default;
     ImageContextData(std::int32_t id, Text imageType, Text imageUrl)
         : imageType(std::move(imageType)), id(id), imageUrl(std::move(imageUrl)) {}

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::ads {
 
 class AdAvailableEvent : public engine::Event {
-  public:
+public:
     explicit AdAvailableEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::ads {
 
 class AdFinishedEvent : public engine::Event {
-  public:
+public:
     explicit AdFinishedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

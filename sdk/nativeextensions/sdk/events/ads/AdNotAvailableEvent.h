@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::ads {
 
 class AdNotAvailableEvent : public engine::Event {
-  public:
+public:
     explicit AdNotAvailableEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::ads {
 
 class AdStartedEvent : public engine::Event {
-  public:
+public:
     explicit AdStartedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

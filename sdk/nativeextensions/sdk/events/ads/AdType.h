@@ -11,7 +11,7 @@ namespace nativeextensions::sdk::events::ads {
 // The ad events' type check: the payload's "type" when it is exactly one of the
 // NuvolaneAdTypes texts; otherwise null and one log line naming the event class.
 class AdType {
-  public:
+public:
     static std::optional<std::string> check(const engine::json::Value& eventParams,
                                             std::string_view className);
 };

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::ads {
 
 class AdsInitializedEvent : public SDKEventNoParams {
-  public:
+public:
     AdsInitializedEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::agegate {
 
 class AgeGateStatusEvent : public engine::Event {
-  public:
+public:
     explicit AgeGateStatusEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::configdata {
 
 class ConfigErrorEvent : public SDKEventError {
-  public:
+public:
     explicit ConfigErrorEvent(const engine::json::Value& eventParams);
 };
 

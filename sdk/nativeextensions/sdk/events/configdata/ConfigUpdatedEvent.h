@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::configdata {
 
 class ConfigUpdatedEvent : public SDKEventNoParams {
-  public:
+public:
     ConfigUpdatedEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::configdata {
 
 class FirebaseRemoteConfigUpdatedEvent : public SDKEventNoParams {
-  public:
+public:
     FirebaseRemoteConfigUpdatedEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusAvailableEvent : public engine::Event {
-  public:
+public:
     explicit DailyBonusAvailableEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusClosedEvent : public SDKEventNoParams {
-  public:
+public:
     DailyBonusClosedEvent();
 };
 

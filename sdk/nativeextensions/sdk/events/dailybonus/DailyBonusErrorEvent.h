@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusErrorEvent : public SDKEventError {
-  public:
+public:
     explicit DailyBonusErrorEvent(const engine::json::Value& eventParams);
 };
 

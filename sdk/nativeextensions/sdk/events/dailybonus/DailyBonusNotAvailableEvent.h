@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     DailyBonusNotAvailableEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusOpenEvent : public SDKEventNoParams {
-  public:
+public:
     DailyBonusOpenEvent();
 };
 

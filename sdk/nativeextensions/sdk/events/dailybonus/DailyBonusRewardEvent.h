@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::dailybonus {
 
 class DailyBonusRewardEvent : public engine::Event {
-  public:
+public:
     explicit DailyBonusRewardEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::debugging {
 
 class AppEventResponseEvent : public engine::Event {
-  public:
+public:
     explicit AppEventResponseEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::deeplinks {
 
 class DeepLinkReceivedEvent : public engine::Event {
-  public:
+public:
     explicit DeepLinkReceivedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::gamedata {
 
 class GameDataAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     GameDataAvailableEvent();
 };
 

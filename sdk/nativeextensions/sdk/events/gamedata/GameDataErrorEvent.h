@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::gamedata {
 
 class GameDataErrorEvent : public SDKEventError {
-  public:
+public:
     explicit GameDataErrorEvent(const engine::json::Value& eventParams);
 };
 

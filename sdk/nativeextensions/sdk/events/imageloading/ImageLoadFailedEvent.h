@@ -8,7 +8,7 @@
 namespace nativeextensions::sdk::events::imageloading {
 
 class ImageLoadFailedEvent : public SDKEventError {
-  public:
+public:
     explicit ImageLoadFailedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -11,7 +11,7 @@
 namespace nativeextensions::sdk::events::imageloading {
 
 class ImageLoadSuccessEvent : public engine::Event {
-  public:
+public:
     explicit ImageLoadSuccessEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

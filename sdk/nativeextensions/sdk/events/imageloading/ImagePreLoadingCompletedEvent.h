@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::imageloading {
 
 class ImagePreLoadingCompletedEvent : public SDKEventNoParams {
-  public:
+public:
     ImagePreLoadingCompletedEvent();
 };
 

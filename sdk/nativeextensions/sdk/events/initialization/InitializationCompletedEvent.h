@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::initialization {
 
 class InitializationCompletedEvent : public SDKEventNoParams {
-  public:
+public:
     InitializationCompletedEvent();
 };
 

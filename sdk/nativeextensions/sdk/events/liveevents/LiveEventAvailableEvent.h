@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     LiveEventAvailableEvent();
 };
 

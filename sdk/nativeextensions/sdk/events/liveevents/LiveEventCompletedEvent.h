@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventCompletedEvent : public SDKEventNoParams {
-  public:
+public:
     LiveEventCompletedEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventErrorEvent : public SDKEventError {
-  public:
+public:
     explicit LiveEventErrorEvent(const engine::json::Value& eventParams);
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventMetRequirementsEvent : public engine::Event {
-  public:
+public:
     explicit LiveEventMetRequirementsEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     LiveEventNotAvailableEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventRewardEvent : public engine::Event {
-  public:
+public:
     explicit LiveEventRewardEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

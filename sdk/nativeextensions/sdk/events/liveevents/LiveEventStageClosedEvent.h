@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventStageClosedEvent : public SDKEventNoParams {
-  public:
+public:
     LiveEventStageClosedEvent();
 };
 

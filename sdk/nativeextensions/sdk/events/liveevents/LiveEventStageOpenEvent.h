@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventStageOpenEvent : public SDKEventNoParams {
-  public:
+public:
     LiveEventStageOpenEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::liveevents {
 
 class LiveEventUsedExternalItemsEvent : public engine::Event {
-  public:
+public:
     explicit LiveEventUsedExternalItemsEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

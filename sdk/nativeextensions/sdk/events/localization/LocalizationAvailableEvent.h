@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::localization {
 
 class LocalizationAvailableEvent : public engine::Event {
-  public:
+public:
     explicit LocalizationAvailableEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

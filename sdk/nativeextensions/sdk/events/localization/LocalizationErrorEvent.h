@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::localization {
 
 class LocalizationErrorEvent : public SDKEventError {
-  public:
+public:
     explicit LocalizationErrorEvent(const engine::json::Value& eventParams);
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::localization {
 
 class LocalizationNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     LocalizationNotAvailableEvent();
 };
 

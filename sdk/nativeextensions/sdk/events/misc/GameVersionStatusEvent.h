@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::misc {
 
 class GameVersionStatusEvent : public engine::Event {
-  public:
+public:
     explicit GameVersionStatusEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::packages {
 
 class PackagesAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     PackagesAvailableEvent();
 };
 

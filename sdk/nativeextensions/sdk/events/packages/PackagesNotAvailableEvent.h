@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::packages {
 
 class PackagesNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     PackagesNotAvailableEvent();
 };
 

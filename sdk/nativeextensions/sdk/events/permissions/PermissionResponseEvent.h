@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::permissions {
 
 class PermissionResponseEvent : public engine::Event {
-  public:
+public:
     explicit PermissionResponseEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

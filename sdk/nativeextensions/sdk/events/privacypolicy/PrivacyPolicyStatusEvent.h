@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::privacypolicy {
 
 class PrivacyPolicyStatusEvent : public engine::Event {
-  public:
+public:
     explicit PrivacyPolicyStatusEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

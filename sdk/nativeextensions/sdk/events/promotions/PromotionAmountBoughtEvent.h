@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::promotions {
 
 class PromotionAmountBoughtEvent : public engine::Event {
-  public:
+public:
     explicit PromotionAmountBoughtEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

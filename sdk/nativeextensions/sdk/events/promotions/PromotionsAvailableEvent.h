@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::promotions {
 
 class PromotionsAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     PromotionsAvailableEvent();
 };
 

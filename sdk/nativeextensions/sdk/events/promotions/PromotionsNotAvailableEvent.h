@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::promotions {
 
 class PromotionsNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     PromotionsNotAvailableEvent();
 };
 

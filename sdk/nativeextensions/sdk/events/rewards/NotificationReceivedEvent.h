@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::rewards {
 
 class NotificationReceivedEvent : public engine::Event {
-  public:
+public:
     explicit NotificationReceivedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

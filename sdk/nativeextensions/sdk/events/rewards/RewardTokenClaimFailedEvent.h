@@ -8,7 +8,7 @@
 namespace nativeextensions::sdk::events::rewards {
 
 class RewardTokenClaimFailedEvent : public SDKEventError {
-  public:
+public:
     explicit RewardTokenClaimFailedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::rewards {
 
 class RewardTokenClaimedEvent : public engine::Event {
-  public:
+public:
     explicit RewardTokenClaimedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

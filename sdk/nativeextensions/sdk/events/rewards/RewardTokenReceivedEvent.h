@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::rewards {
 
 class RewardTokenReceivedEvent : public engine::Event {
-  public:
+public:
     explicit RewardTokenReceivedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

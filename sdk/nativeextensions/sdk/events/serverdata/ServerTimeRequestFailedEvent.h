@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::serverdata {
 
 class ServerTimeRequestFailedEvent : public SDKEventError {
-  public:
+public:
     explicit ServerTimeRequestFailedEvent(const engine::json::Value& eventParams);
 };
 

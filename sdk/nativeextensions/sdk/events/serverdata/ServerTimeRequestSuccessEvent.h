@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::serverdata {
 
 class ServerTimeRequestSuccessEvent : public engine::Event {
-  public:
+public:
     explicit ServerTimeRequestSuccessEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class AuthErrorEvent : public SDKEventError {
-  public:
+public:
     explicit AuthErrorEvent(const engine::json::Value& eventParams);
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class LoginFailedEvent : public SDKEventError {
-  public:
+public:
     explicit LoginFailedEvent(const engine::json::Value& eventParams);
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class LoginSuccessfulEvent : public engine::Event {
-  public:
+public:
     explicit LoginSuccessfulEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class LogoutFailedEvent : public SDKEventError {
-  public:
+public:
     explicit LogoutFailedEvent(const engine::json::Value& eventParams);
 };
 

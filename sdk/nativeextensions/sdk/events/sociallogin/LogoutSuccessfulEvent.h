@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class LogoutSuccessfulEvent : public SDKEventNoParams {
-  public:
+public:
     LogoutSuccessfulEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::sociallogin {
 
 class RequestLoginEvent : public SDKEventNoParams {
-  public:
+public:
     RequestLoginEvent();
 };
 

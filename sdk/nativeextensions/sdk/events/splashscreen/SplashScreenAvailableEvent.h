@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenAvailableEvent : public engine::Event {
-  public:
+public:
     explicit SplashScreenAvailableEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenClosedEvent : public SDKEventNoParams {
-  public:
+public:
     SplashScreenClosedEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenDataEvent : public engine::Event {
-  public:
+public:
     explicit SplashScreenDataEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

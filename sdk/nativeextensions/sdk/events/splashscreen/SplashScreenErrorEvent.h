@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenErrorEvent : public SDKEventError {
-  public:
+public:
     explicit SplashScreenErrorEvent(const engine::json::Value& eventParams);
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     SplashScreenNotAvailableEvent();
 };
 

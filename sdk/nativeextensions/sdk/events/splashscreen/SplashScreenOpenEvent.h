@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenOpenEvent : public SDKEventNoParams {
-  public:
+public:
     SplashScreenOpenEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::splashscreen {
 
 class SplashScreenOpenShopEvent : public SDKEventNoParams {
-  public:
+public:
     SplashScreenOpenShopEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::tieredevents {
 
 class TieredEventProgressClosedEvent : public SDKEventNoParams {
-  public:
+public:
     TieredEventProgressClosedEvent();
 };
 

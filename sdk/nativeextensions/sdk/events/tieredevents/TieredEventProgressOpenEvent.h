@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::tieredevents {
 
 class TieredEventProgressOpenEvent : public SDKEventNoParams {
-  public:
+public:
     TieredEventProgressOpenEvent();
 };
 

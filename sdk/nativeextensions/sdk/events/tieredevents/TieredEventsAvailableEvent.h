@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::tieredevents {
 
 class TieredEventsAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     TieredEventsAvailableEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::tieredevents {
 
 class TieredEventsErrorEvent : public SDKEventError {
-  public:
+public:
     explicit TieredEventsErrorEvent(const engine::json::Value& eventParams);
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::tieredevents {
 
 class TieredEventsNotAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     TieredEventsNotAvailableEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class GameStateUpdatedEvent : public engine::Event {
-  public:
+public:
     explicit GameStateUpdatedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

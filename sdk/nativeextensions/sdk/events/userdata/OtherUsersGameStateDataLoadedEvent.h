@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class OtherUsersGameStateDataLoadedEvent : public engine::Event {
-  public:
+public:
     explicit OtherUsersGameStateDataLoadedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

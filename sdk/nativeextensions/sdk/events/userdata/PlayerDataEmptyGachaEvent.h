@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class PlayerDataEmptyGachaEvent : public SDKEventNoParams {
-  public:
+public:
     PlayerDataEmptyGachaEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataAvailableEvent : public SDKEventNoParams {
-  public:
+public:
     UserDataAvailableEvent();
 };
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataErrorEvent : public SDKEventError {
-  public:
+public:
     explicit UserDataErrorEvent(const engine::json::Value& eventParams);
 };
 

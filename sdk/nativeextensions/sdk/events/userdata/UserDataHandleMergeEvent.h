@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataHandleMergeEvent : public engine::Event {
-  public:
+public:
     explicit UserDataHandleMergeEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataLockErrorEvent : public SDKEventNoParams {
-  public:
+public:
     UserDataLockErrorEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataMergeFailedEvent : public engine::Event {
-  public:
+public:
     explicit UserDataMergeFailedEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

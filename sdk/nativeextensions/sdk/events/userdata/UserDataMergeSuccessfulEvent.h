@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataMergeSuccessfulEvent : public SDKEventNoParams {
-  public:
+public:
     UserDataMergeSuccessfulEvent();
 };
 

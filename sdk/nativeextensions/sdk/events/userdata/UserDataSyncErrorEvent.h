@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::userdata {
 
 class UserDataSyncErrorEvent : public SDKEventNoParams {
-  public:
+public:
     UserDataSyncErrorEvent();
 };
 

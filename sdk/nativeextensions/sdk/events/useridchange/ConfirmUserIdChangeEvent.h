@@ -5,7 +5,7 @@
 namespace nativeextensions::sdk::events::useridchange {
 
 class ConfirmUserIdChangeEvent : public SDKEventNoParams {
-  public:
+public:
     ConfirmUserIdChangeEvent();
 };
 

@@ -10,7 +10,7 @@
 namespace nativeextensions::sdk::events::useridchange {
 
 class RequestUserIdChangeEvent : public engine::Event {
-  public:
+public:
     explicit RequestUserIdChangeEvent(const engine::json::Value& eventParams);
     std::string toString() const override;
 

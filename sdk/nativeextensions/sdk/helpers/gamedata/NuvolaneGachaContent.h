@@ -8,7 +8,7 @@ namespace nativeextensions::sdk::helpers::gamedata {
 
 // One possible result of a gacha: a plain value.
 class NuvolaneGachaContent {
-  public:
+public:
     NuvolaneGachaContent(std::int32_t id, std::optional<std::string> type, std::int32_t amount,
                          std::int32_t weight, std::int32_t position,
                          std::optional<std::string> imageUrl);

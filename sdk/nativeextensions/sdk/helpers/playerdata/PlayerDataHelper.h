@@ -8,7 +8,7 @@ namespace nativeextensions::sdk::helpers::playerdata {
 // The façade's wallet and inventory, made by the start-up's second stage and
 // refilled by the player-data status steps.
 class PlayerDataHelper {
-  public:
+public:
     void UpdatePlayerData(const std::optional<std::string>& walletString,
                           const std::optional<std::string>& inventoryString);
 };

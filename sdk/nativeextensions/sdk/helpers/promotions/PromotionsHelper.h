@@ -7,7 +7,7 @@ namespace nativeextensions::sdk::helpers::promotions {
 // The façade's promotions, made by the start-up's second stage and refilled by
 // the status step of its data event.
 class PromotionsHelper {
-  public:
+public:
     void UpdatePromotions(const engine::json::Value& promotionsObject);
 };
 
