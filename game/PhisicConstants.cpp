@@ -6,6 +6,7 @@
 
 #include "engine/EventLoop.h"
 #include "engine/LinkOpener.h"
+#include "engine/MovieClip.h"
 #include "game/AllReklama.h"
 #include "game/All_Constants.h"
 
@@ -96,6 +97,19 @@ void PhisicConstants::LANG_PRESTART(std::string_view code) {
         }
     }
     LANGUAGE_GAME = code == "zh" ? 14 : 0;
+}
+
+void PhisicConstants::СHANGE_LANG(engine::MovieClip& clip) {
+    clip.gotoAndStop(LANGUAGE_GAME + 1);
+}
+
+void PhisicConstants::CHANGE_IF_ANDROID(engine::MovieClip& clip) {
+    if (!IS_IOS)
+        clip.gotoAndStop(2);
+}
+
+void PhisicConstants::goTOOOO(engine::MovieClip& clip, std::int32_t frame) {
+    clip.gotoAndPlay(frame);
 }
 
 void PhisicConstants::CLICK_FACEBOOK() {

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class MovieClip;
+}
+
 namespace game {
 
 // The game's shared state and its small rules. Never instantiated: every class of
@@ -82,6 +86,13 @@ public:
     // The language index of a system language code (first start only).
     static void LANG_PRESTART(std::string_view code);
     static const std::array<const char*, LANGUAGES>& languageCodes() { return LANG_ARR; }
+
+    // A language clip shows frame LANGUAGE_GAME + 1; a platform clip shows its
+    // Android frame 2 on Android and stays as it is on iOS.
+    static void СHANGE_LANG(engine::MovieClip& clip);
+    static void CHANGE_IF_ANDROID(engine::MovieClip& clip);
+    // Every button's press animation: the clip plays from the frame.
+    static void goTOOOO(engine::MovieClip& clip, std::int32_t frame);
 
     // Links through the system's link opener: the series' two social pages, and
     // one link of a pair by platform (the iOS link on iOS).
