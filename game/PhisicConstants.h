@@ -85,7 +85,6 @@ public:
 
     // The language index of a system language code (first start only).
     static void LANG_PRESTART(std::string_view code);
-    static const std::array<const char*, LANGUAGES>& languageCodes() { return LANG_ARR; }
 
     // A language clip shows frame LANGUAGE_GAME + 1; a platform clip shows its
     // Android frame 2 on Android and stays as it is on iOS.
