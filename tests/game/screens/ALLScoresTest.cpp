@@ -21,6 +21,7 @@
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sim/PlayGamesService.h"
+#include "sim/SdkNativeSide.h"
 #include "sim/SimGameCenter.h"
 #include "tests/game/GameFixture.h"
 
@@ -537,8 +538,17 @@ TEST_F(ALLScoresTest, OnlyTheTenthLossInARowGivesAchievement4) {
         EXPECT_EQ(mark, 0);
 }
 
-TEST_F(ALLScoresTest, TheLossThatMarksThe19thDistinctSlotGivesAchievement5Once) {
+TEST_F(ALLScoresTest, TheLossThatMarksThe19thDistinctSlotGivesAchievement5AndTheMilestoneOnce) {
     makeScores(false);
+    sim::SdkNativeSide sdk;  // where the milestone goes
+    nativeextensions::sdk::Nuvolane::setDeviceMaker("Android");
+    auto milestones = [&] {
+        ticks(3);
+        std::vector<std::string> out;
+        for (const auto& e : sdk.analytics().named("milestoneAchieved"))
+            out.push_back(e.paramsText);
+        return out;
+    };
     for (std::int32_t slot = 1; slot <= 18; ++slot) {
         PhisicConstants::CURRENT_LEVEL = slot;
         scores->ACH_LOOSER();
@@ -549,18 +559,23 @@ TEST_F(ALLScoresTest, TheLossThatMarksThe19thDistinctSlotGivesAchievement5Once) 
     scores->ACH_LOOSER();
     EXPECT_THAT(unlockLines(), IsEmpty());
     EXPECT_FALSE(PhisicConstants::LOOSE_EVERY_LEVEL);
+    EXPECT_THAT(milestones(), IsEmpty());
 
     PhisicConstants::CURRENT_LEVEL = 19;
     scores->ACH_LOOSER();
     EXPECT_TRUE(PhisicConstants::LOOSE_EVERY_LEVEL);
     EXPECT_THAT(unlockLines(), ElementsAre("5 vsiata"));
+    EXPECT_THAT(milestones(), ElementsAre(R"({"name":"LoseEveryLevel"})"));
 
     // Once every slot is marked, losses mark nothing and give nothing.
     PhisicConstants::LOOSE_LEVEL[0] = 0;
     PhisicConstants::CURRENT_LEVEL = 1;
     scores->ACH_LOOSER();
+    PhisicConstants::CURRENT_LEVEL = 19;
+    scores->ACH_LOOSER();
     EXPECT_EQ(PhisicConstants::LOOSE_LEVEL[0], 0);
     EXPECT_THAT(unlockLines(), ElementsAre("5 vsiata"));
+    EXPECT_THAT(milestones(), ElementsAre(R"({"name":"LoseEveryLevel"})"));
 }
 
 TEST_F(ALLScoresTest, AnIndexOutsideTheTableIsTracedAndIgnored) {
