@@ -103,7 +103,7 @@ void NadpisiNaUrovne::clickSound(engine::MouseEvent&) {
     auto& sound = button("sound");
     sound.gotoAndStop(PhisicConstants::SOUND ? 1 : 2);
     Zvuki::CHANGE_SOUND();
-    sound.child<engine::MovieClip>("animgg")->gotoAndPlay(2);
+    PhisicConstants::goTOOOO(*sound.child<engine::MovieClip>("animgg"), 2);
 }
 
 void NadpisiNaUrovne::clickMain(engine::MouseEvent&) {
@@ -112,7 +112,7 @@ void NadpisiNaUrovne::clickMain(engine::MouseEvent&) {
     PhisicConstants::GOTOMAIN = true;
     dispatchEvent(AllEvents(AllEvents::GO_TO_MENU));
     Zvuki::PLAY_PROMO(1);
-    keep->child<engine::MovieClip>("returnmain")->gotoAndPlay(2);
+    PhisicConstants::goTOOOO(*keep->child<engine::MovieClip>("returnmain"), 2);
 }
 
 void NadpisiNaUrovne::clickHint(engine::MouseEvent&) {
@@ -122,7 +122,7 @@ void NadpisiNaUrovne::clickHint(engine::MouseEvent&) {
     PhisicConstants::HINTS_BOO = true;
     dispatchEvent(AllEvents(AllEvents::START_HINT));
     Zvuki::PLAY_PROMO(379);
-    keep->child<engine::MovieClip>("hint.animgg")->gotoAndPlay(2);
+    PhisicConstants::goTOOOO(*keep->child<engine::MovieClip>("hint.animgg"), 2);
 }
 
 void NadpisiNaUrovne::destroy() {

@@ -140,7 +140,7 @@ void PromezMenu::send(const char* type, const char* animated) {
     if (PhisicConstants::ZVUK_KLIKA)
         Zvuki::PLAY_PROMO(1);
     if (button)
-        button->gotoAndPlay(2);
+        PhisicConstants::goTOOOO(*button, 2);
 }
 
 void PromezMenu::clickNext(engine::MouseEvent&) {
@@ -166,7 +166,7 @@ void PromezMenu::clickRate(engine::MouseEvent&) {
 }
 
 void PromezMenu::clickKmr(engine::MouseEvent&) {
-    part("kmruests").gotoAndPlay(2);
+    PhisicConstants::goTOOOO(part("kmruests"), 2);
     Zvuki::PLAY_PROMO(1);
     dispatchEvent(AllEvents(AllEvents::GOTOCOMICS));
 }
