@@ -59,6 +59,19 @@ TEST_F(Level651Test, ThePictureGoesOnTopOfTheLayerOnItsFirstFrame) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Level651Test, TheCharacterTakesPressesAndThePictureCoversTheStageAroundIt) {
+    EXPECT_EQ(driver.pressOn("z_her", level->picture().get())->name(), "z_her");
+    driver.release();
+    const double w = runtime.stage().fullScreenWidth();
+    const double h = runtime.stage().fullScreenHeight();
+    for (engine::Point corner :
+         {engine::Point{0, 0}, engine::Point{w - 1, 0}, engine::Point{0, h - 1},
+          engine::Point{w - 1, h - 1}, engine::Point{60, 620}}) {  // on the hint, which takes none
+        EXPECT_EQ(driver.press(corner), level->picture());
+        driver.release();
+    }
+}
+
 TEST_F(Level651Test, DragDownThenTapWinsWithTheExactDelays) {
     P::CURRENT_LEVEL = 1;
     Zvuki::GAME_MUSIC();
