@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/Json.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
@@ -14,7 +15,6 @@ using engine::NativeValue;
 
 struct SdkNativeSide::State {
     Settings settings;
-    std::map<std::string, std::string> failures;
     std::map<std::string, NativeValue> answers;
     std::map<std::string, std::optional<std::string>> configValues;
     std::vector<SdkNativeCall> calls;
@@ -82,7 +82,7 @@ NativeValue SdkNativeSide::State::call(const std::string& name, const NativeArgs
     if (settings.strict && knownFunctions().count(name) == 0) {
         throw engine::NativeCallError("unknown native function: " + name);
     }
-    if (auto f = failures.find(name); f != failures.end())
+    if (auto f = settings.failures.find(name); f != settings.failures.end())
         throw engine::NativeCallError(f->second);
     if (auto a = answers.find(name); a != answers.end())
         return a->second;
@@ -198,11 +198,11 @@ SdkNativeSide::Settings& SdkNativeSide::settings() {
 }
 
 void SdkNativeSide::failOn(const std::string& function, const std::string& message) {
-    state_->failures[function] = message;
+    state_->settings.failures[function] = message;
 }
 
 void SdkNativeSide::clearFailures() {
-    state_->failures.clear();
+    state_->settings.failures.clear();
 }
 
 void SdkNativeSide::setAnswer(const std::string& function, NativeValue answer) {
@@ -237,11 +237,17 @@ void SdkNativeSide::postStatus(const std::string& code, std::optional<std::strin
     state_->post(code, std::move(level));
 }
 
-AnalyticsLog& SdkNativeSide::analytics() { return state_->services.analytics(); }
+AnalyticsLog& SdkNativeSide::analytics() {
+    return state_->services.analytics();
+}
 
-PictureService& SdkNativeSide::pictures() { return state_->services.pictures(); }
+PictureService& SdkNativeSide::pictures() {
+    return state_->services.pictures();
+}
 
-SdkCallAnswers& SdkNativeSide::services() { return state_->services; }
+SdkCallAnswers& SdkNativeSide::services() {
+    return state_->services;
+}
 
 bool SdkNativeSide::attached() const {
     auto ctx = std::static_pointer_cast<engine::ExtensionContext>(state_->context.lock());
@@ -250,6 +256,82 @@ bool SdkNativeSide::attached() const {
 
 std::optional<std::string> SdkNativeSide::defaultFile(const std::string& fileName) const {
     return state_->readFile(fileName);
+}
+
+SdkNativeSide::Settings SdkNativeSide::settingsFromJson(std::string_view text, Settings base) {
+    std::string error;
+    auto parsed = json::tryParse(text, &error);
+    if (!parsed || !parsed->isObject()) {
+        throw std::invalid_argument("SDK settings must be a JSON object: " +
+                                    (parsed ? std::string("not an object") : error));
+    }
+    const json::Value& v = *parsed;
+    auto flag = [&](const char* key, bool& out) {
+        if (const auto* m = v.get(key)) {
+            if (!m->isBool())
+                throw std::invalid_argument(std::string(key) + " must be true or false");
+            out = m->asBool();
+        }
+    };
+    auto optionalText = [&](const char* key, std::optional<std::string>& out) {
+        if (const auto* m = v.get(key)) {
+            if (!m->isNull() && !m->isString()) {
+                throw std::invalid_argument(std::string(key) + " must be a text or null");
+            }
+            out = m->isNull() ? std::nullopt : std::optional<std::string>(m->asString());
+        }
+    };
+    if (const auto* gate = v.get("ageGate")) {
+        if (gate->isNull()) {
+            base.ageGate.reset();
+        } else if (gate->isObject()) {
+            AgeGateAnswer answer;
+            const json::Value& g = *gate;
+            if (const auto* m = g.get("passed"))
+                answer.passed = engine::toBoolean(*m);
+            if (const auto* m = g.get("age")) {
+                answer.age =
+                    m->isNull() ? std::nullopt : std::optional<std::string>(engine::toText(*m));
+            }
+            if (const auto* m = g.get("checkPrivacyPolicy")) {
+                answer.checkPrivacyPolicy = engine::toBoolean(*m);
+            }
+            base.ageGate = answer;
+        } else {
+            throw std::invalid_argument("ageGate must be an object or null");
+        }
+    }
+    if (const auto* m = v.get("privacyPolicyAccepted")) {
+        if (!m->isNull() && !m->isBool()) {
+            throw std::invalid_argument("privacyPolicyAccepted must be true, false or null");
+        }
+        base.privacyPolicyAccepted = m->isNull() ? std::nullopt : std::optional<bool>(m->asBool());
+    }
+    flag("postConfigUpdated", base.postConfigUpdated);
+    flag("postGameData", base.postGameData);
+    flag("postUserData", base.postUserData);
+    flag("strict", base.strict);
+    if (const auto* m = v.get("serverTime")) {
+        if (!m->isNull() && !m->isNumber())
+            throw std::invalid_argument("serverTime must be a number or null");
+        base.serverTime = m->isNull() ? std::nullopt : std::optional<double>(m->asNumber());
+    }
+    optionalText("userId", base.userId);
+    optionalText("deviceId", base.deviceId);
+    if (const auto* m = v.get("fail")) {
+        if (!m->isArray())
+            throw std::invalid_argument("fail must be a list of function names");
+        for (const auto& name : *m->asArray()) {
+            if (!name.isString())
+                throw std::invalid_argument("fail must be a list of function names");
+            base.failures[name.asString()] = "simulated failure";
+        }
+    }
+    return base;
+}
+
+SdkNativeSide::Settings SdkNativeSide::settingsFromJson(std::string_view text) {
+    return settingsFromJson(text, Settings{});
 }
 
 const std::set<std::string>& SdkNativeSide::knownFunctions() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/NativeExtension.h"
@@ -49,7 +50,20 @@ public:
         bool strict = true;
         // Where the four default data files are.
         std::string assetsDir;
+        // Functions that throw NativeCallError with the given message.
+        std::map<std::string, std::string> failures;
     };
+
+    // Settings from a JSON text, for the runner and a person at it: any of
+    //   {"ageGate": {"passed": true, "age": "16+", "checkPrivacyPolicy": true} or null,
+    //    "privacyPolicyAccepted": true or null, "postConfigUpdated": true,
+    //    "postGameData": true, "postUserData": true, "serverTime": 1.7e12 or null,
+    //    "userId": "..." or null, "deviceId": "..." or null, "strict": true,
+    //    "fail": ["ffiInit", ...]}
+    // over `base`; a member that is absent keeps the base's value. Throws
+    // std::invalid_argument for a text that is not such an object.
+    static Settings settingsFromJson(std::string_view text, Settings base);
+    static Settings settingsFromJson(std::string_view text);
 
     SdkNativeSide();
     explicit SdkNativeSide(Settings settings);

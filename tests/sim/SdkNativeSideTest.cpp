@@ -158,3 +158,37 @@ TEST_F(SdkNativeSideTest, TheDefaultFilesCarryNoRealRegistration) {
 
 }  // namespace
 }  // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(SdkNativeSideSettingsTest, AJsonTextOverridesOnlyTheMembersItNames) {
+    const auto s = SdkNativeSide::settingsFromJson(
+        R"({"ageGate":{"passed":false,"age":"13-15"},"privacyPolicyAccepted":null,"serverTime":null,"fail":["ffiInit"]})");
+    ASSERT_TRUE(s.ageGate);
+    EXPECT_FALSE(s.ageGate->passed);
+    EXPECT_EQ(s.ageGate->age, "13-15");
+    EXPECT_TRUE(s.ageGate->checkPrivacyPolicy);
+    EXPECT_EQ(s.privacyPolicyAccepted, std::nullopt);
+    EXPECT_EQ(s.serverTime, std::nullopt);
+    EXPECT_EQ(s.failures.count("ffiInit"), 1u);
+    EXPECT_TRUE(s.postGameData);
+    EXPECT_EQ(s.userId, SdkNativeSide::Settings{}.userId);
+}
+
+TEST(SdkNativeSideSettingsTest, ASettingsTextOfTheWrongShapeIsRefused) {
+    for (const char* text : {"", "[]", R"({"strict":"yes"})", R"({"fail":"ffiInit"})",
+                             R"({"ageGate":true})", R"({"serverTime":"soon"})"}) {
+        EXPECT_THROW(SdkNativeSide::settingsFromJson(text), std::invalid_argument) << text;
+    }
+}
+
+TEST_F(SdkNativeSideTest, FailuresGivenInTheSettingsMakeTheirFunctionsThrow) {
+    native.settings() =
+        SdkNativeSide::settingsFromJson(R"({"fail":["ffiAttachBridge"]})", native.settings());
+    auto ctx = open();
+    EXPECT_THROW(ctx->call("ffiAttachBridge"), engine::NativeCallError);
+}
+
+}  // namespace
+}  // namespace sim
