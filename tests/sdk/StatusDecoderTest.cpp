@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/sdk/SdkWorld.h"
@@ -319,10 +320,23 @@ TEST_F(StatusDecoderTest, AListenerThatThrowsEndsOnlyThatStatus) {
     EXPECT_THAT(heardTypes(), ElementsAre("GAME_VERSION_STATUS"));
 }
 
+TEST_F(StatusDecoderTest, AListenerThatThrowsSomethingElseEndsOnlyThatStatusToo) {
+    auto& sdk = Nuvolane::GetInstance();
+    sdk.addListener("ADS_INITIALIZED", engine::ListenerKey::tagged(this, 9),
+                    [](engine::Event&) { throw 42; });
+    traces.clear();
+    status("ADS_INITIALIZED", std::nullopt);
+    EXPECT_EQ(logLines().back(), "onExtStatus ADS_INITIALIZED failed: unknown error");
+}
+
 TEST_F(StatusDecoderTest, ALogLineThatCannotReachTheNativeLogStillEndsOneStatusOnly) {
     native.failOn("ffiLogNative", "native log gone");
     status("CONFIG_UPDATED", std::nullopt);
     EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(
+        std::count_if(traces.begin(), traces.end(),
+                      [](const std::string& t) { return t.find("failed:") != std::string::npos; }),
+        1);
     EXPECT_THAT(traces.back(), HasSubstr("onExtStatus CONFIG_UPDATED failed: native log gone"));
 }
 

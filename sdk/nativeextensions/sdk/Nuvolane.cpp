@@ -324,16 +324,20 @@ void Nuvolane::RequestServerTime() {
 // --- status handling --------------------------------------------------------
 
 void Nuvolane::onExtStatus(engine::StatusEvent& e) {
+    // One failed status ends here, with one line: the app and later statuses go on.
+    auto failed = [&](const std::string& what) {
+        try {
+            Log("onExtStatus " + e.code() + " failed: " + what);
+        } catch (...) {
+            // Only the native log is lost; the trace line is already written.
+        }
+    };
     try {
         StatusDecoder::handle(*this, e.code(), e.level());
     } catch (const std::exception& error) {
-        // One failed status ends here: the app and later statuses go on.
-        const std::string line = "onExtStatus " + e.code() + " failed: " + error.what();
-        try {
-            Log(line);
-        } catch (const std::exception&) {
-            traceLine(std::string(TAG) + " " + line);
-        }
+        failed(error.what());
+    } catch (...) {
+        failed("unknown error");
     }
 }
 
