@@ -6,6 +6,8 @@ namespace game {
 
 void HandlerSet::remember(engine::EventDispatcher& target, std::string_view type,
                           const engine::ListenerKey& key) {
+    // A record of a target that has gone may share its address with a new one.
+    std::erase_if(records_, [](const Record& r) { return r.target.expired(); });
     for (const auto& r : records_)
         if (r.raw == &target && r.type == type && r.key == key)
             return;

@@ -32,15 +32,8 @@ public:
         target.removeListener(type, key);
         forget(target, type, key);
     }
-    template <class T, class E>
-    bool has(const engine::EventDispatcher& target, const char* type, T* owner,
-             void (T::*fn)(E&)) const {
-        return target.hasListener(type, engine::ListenerKey::member(owner, fn));
-    }
-
     // Takes off every handler still registered through this set.
     void removeAll();
-    bool empty() const { return records_.empty(); }
 
 private:
     struct Record {
