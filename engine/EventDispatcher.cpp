@@ -143,6 +143,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.resetDispatchState();
     event.defaultPrevented_ = false;
     event.target_ = this;
+    if (auto* loop = EventLoop::current(); loop != nullptr && loop->dispatchObserver())
+        loop->dispatchObserver()(event, *this);
     for (std::size_t i = 0; i < path.size(); ++i) {
         event.phase_ = i == 0 ? EventPhase::AtTarget : EventPhase::Bubbling;
         path[i]->invokeListeners(event);

@@ -28,7 +28,7 @@ namespace engine {
 // counts and nothing plays.
 //
 // There is one current loop (a test makes its own); objects reach it through
-// EventLoop::current(). Destroying the loop resets all class-wide engine state.
+// EventLoop::current(). Destroying it restores the loop that was current before.
 class EventLoop {
 public:
     using TraceSink = std::function<void(std::string_view)>;
@@ -67,6 +67,11 @@ public:
     // here (and traced) and the loop goes on.
     void reportError(std::string_view what) const;
 
+    // Told of every dispatchEvent before its listeners run (the runner's transcript).
+    using DispatchObserver = std::function<void(const Event&, const EventDispatcher&)>;
+    void setDispatchObserver(DispatchObserver o) { dispatchObserver_ = std::move(o); }
+    const DispatchObserver& dispatchObserver() const { return dispatchObserver_; }
+
     RandomSource& random() { return *random_; }
     void setRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
     LocalClock& clock() { return *clock_; }
@@ -98,6 +103,7 @@ private:
     std::deque<std::function<void()>> queue_;
     std::function<void()> timelineHook_;
     TraceSink traceSink_;
+    DispatchObserver dispatchObserver_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<LocalClock> clock_;
     std::vector<std::unique_ptr<FrameRecord>> frameListeners_;

@@ -321,6 +321,7 @@ std::shared_ptr<MovieClip> Library::build(const ClipSymbol& s, int depth) const 
     if (!clip)
         throw LibraryError("the class bound to symbol '" + s.name + "' made no clip");
     clip->setTimeline(s.frames, s.stops);
+    clip->setSymbolName(s.name);
     clip->setWidth(s.width);
     clip->setHeight(s.height);
     clip->setMouseEnabled(s.mouseEnabled);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
         clip->enterFirstFrame();
         return clip;
     }
+
+    // The library symbol the clip was made from ("" for a clip made in code).
+    const std::string& symbolName() const { return symbol_; }
+    void setSymbolName(std::string name) { symbol_ = std::move(name); }
 
     int currentFrame() const { return current_; }
     int totalFrames() const { return total_; }
@@ -83,6 +88,7 @@ private:
     std::vector<std::shared_ptr<std::function<void()>>> scripts_;
     std::vector<bool> stops_;
     std::size_t slot_ = 0;
+    std::string symbol_;
 };
 
 }  // namespace engine

@@ -40,11 +40,14 @@ World::World(Options options) : options_(std::move(options)) {
     ro.fullScreenHeight = options_.fullScreenHeight;
     // The runtime owns the storage, the sound mixer (shipped table) and the
     // recording link opener.
+    std::shared_ptr<engine::StorageBackend> backend;
     if (options_.saveFolder) {
-        ro.storage = std::make_shared<engine::FileStorageBackend>(*options_.saveFolder);
+        backend = std::make_shared<engine::FileStorageBackend>(*options_.saveFolder);
     } else {
-        ro.storage = std::make_shared<engine::MemoryStorageBackend>();
+        backend = std::make_shared<engine::MemoryStorageBackend>();
     }
+    backend_ = std::make_shared<ObservedStorageBackend>(std::move(backend));
+    ro.storage = backend_;
     runtime_ = std::make_unique<engine::Runtime>(ro);
     runtime_->loop().setRandom(std::make_unique<engine::SeededRandom>(options_.seed));
     driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);

@@ -11,6 +11,7 @@
 #include "engine/MemoryStorageBackend.h"
 #include "engine/Runtime.h"
 #include "engine/SoundMixer.h"
+#include "sim/ObservedStorageBackend.h"
 #include "sim/PlayGamesService.h"
 #include "sim/SdkNativeSide.h"
 #include "sim/SimGameCenter.h"
@@ -56,6 +57,8 @@ public:
     engine::Stage& stage() { return runtime_->stage(); }
     engine::HeadlessDriver& driver() { return *driver_; }
     engine::LocalStorage& storage() { return runtime_->storage(); }
+    // The storage's backend, which reports every write.
+    ObservedStorageBackend& storageBackend() { return *backend_; }
     engine::SoundMixer& sound() { return runtime_->sound(); }
     engine::LinkOpener& links() { return runtime_->links(); }
     SdkNativeSide& sdk() { return *sdk_; }
@@ -69,6 +72,7 @@ private:
     Options options_;
     // Members are made in this order and destroyed in reverse: the runtime
     // (and its loop) outlives every service that reaches it.
+    std::shared_ptr<ObservedStorageBackend> backend_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::unique_ptr<SdkNativeSide> sdk_;

@@ -1,0 +1,95 @@
+#include "app/Transcript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/Json.h"
+#include "engine/MovieClip.h"
+#include "game/AllEvents.h"
+
+namespace app {
+
+Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), out_(out) {
+    world_.loop().setTraceSink([this](std::string_view s) { line("trace  " + std::string(s)); });
+    world_.sound().setStartObserver([this](const engine::SoundChannel& c) {
+        std::ostringstream s;
+        s << "sound  " << c.symbol();
+        if (c.loops() > 1) s << " x" << c.loops();
+        if (c.volume() != 1) s << " volume " << engine::numberToString(c.volume());
+        line(s.str());
+    });
+    world_.links().setObserver([this](const std::string& url) { line("link   " + url); });
+    world_.storageBackend().setObserver(
+        [this](const std::string& slot, std::string_view) { line("save   " + slot); });
+    world_.loop().setDispatchObserver([this](const engine::Event& e, const engine::EventDispatcher&) {
+        if (dynamic_cast<const game::AllEvents*>(&e) != nullptr) line("event  " + e.type());
+    });
+}
+
+Transcript::~Transcript() {
+    world_.loop().setTraceSink(nullptr);
+    world_.loop().setDispatchObserver(nullptr);
+    world_.sound().setStartObserver(nullptr);
+    world_.links().setObserver(nullptr);
+    world_.storageBackend().setObserver(nullptr);
+}
+
+void Transcript::setRoot(std::shared_ptr<engine::DisplayObjectContainer> root) {
+    root_ = std::move(root);
+    layers_.clear();
+}
+
+std::string Transcript::describe(const engine::DisplayObject& o) {
+    std::string text;
+    if (auto* clip = dynamic_cast<const engine::MovieClip*>(&o); clip && !clip->symbolName().empty())
+        text = clip->symbolName();
+    else
+        text = "(object)";
+    text += " '" + o.name() + "'";
+    return text;
+}
+
+std::vector<std::vector<Transcript::Shown>> Transcript::layersNow() const {
+    std::vector<std::vector<Shown>> out;
+    if (!root_) return out;
+    for (std::size_t i = 0; i < 3 && i < root_->numChildren(); ++i) {
+        auto layer = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(root_->getChildAt(i));
+        std::vector<Shown> shown;
+        if (layer) {
+            for (const auto& child : layer->children())
+                shown.push_back({child, child.get(), describe(*child)});
+        }
+        out.push_back(std::move(shown));
+    }
+    return out;
+}
+
+void Transcript::poll() {
+    auto now = layersNow();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const std::vector<Shown> empty;
+        const auto& before = i < layers_.size() ? layers_[i] : empty;
+        auto has = [](const std::vector<Shown>& v, const Shown& x) {
+            return std::any_of(v.begin(), v.end(), [&x](const Shown& s) {
+                return s.raw == x.raw && !s.object.expired() && !x.object.expired();
+            });
+        };
+        for (const auto& s : before)
+            if (!has(now[i], s)) line("layer" + std::to_string(i + 1) + " - " + s.text);
+        for (const auto& s : now[i])
+            if (!has(before, s)) line("layer" + std::to_string(i + 1) + " + " + s.text);
+    }
+    layers_ = std::move(now);
+
+    const auto& entries = world_.sdk().analytics().entries();
+    for (; analyticsSeen_ < entries.size(); ++analyticsSeen_)
+        line("track  " + entries[analyticsSeen_].line());
+}
+
+void Transcript::line(const std::string& text) {
+    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " + text;
+    if (out_ != nullptr) *out_ << full << '\n';
+    lines_.push_back(std::move(full));
+}
+
+}  // namespace app
