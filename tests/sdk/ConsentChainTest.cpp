@@ -6,9 +6,11 @@
 namespace sdktest {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Call = sim::SdkNativeCall;
 using engine::NativeArgs;
 using engine::NativeValue;
@@ -142,6 +144,34 @@ TEST_F(ConsentChainTest, ARefusedPrivacyPolicyOnlyDispatchesTheEvent) {
     EXPECT_THAT(native.calls(), IsEmpty());
     EXPECT_THAT(heardTypes(), ElementsAre("PRIVACY_POLICY_STATUS"));
     EXPECT_EQ(sdk.GameData, nullptr);
+}
+
+TEST_F(ConsentChainTest, OnAndroidAnAcceptedPrivacyPolicyStartsTheSdkWithoutALink) {
+    auto& sdk = initAsTheGameDoes();
+    sdk.OnInvokeEvent("openUrl", std::vector<std::string>{"nuvo://promo?id=7"});
+    answerPrivacy(R"({"accepted":true})");
+    EXPECT_EQ(stepLines(), (std::vector<std::string>{"RegisterDevice", "RequestServerTime"}));
+    EXPECT_THAT(
+        native.calls(),
+        ElementsAre(
+            Call{"ffiInit", {true, false, std::string(R"({"MyExternalPartner":"MyExternalId"})")}},
+            Call{"ffiRegisterDevice", {std::string("GooglePlay")}},
+            Call{"ffiRequestServerTime", {}}));
+}
+
+TEST_F(ConsentChainTest, ALinkThatArrivesAfterConsentWaitsForTheNextAcceptedStatus) {
+    Nuvolane::setDeviceMaker("iOS");
+    auto& sdk = initAsTheGameDoes();
+    answerPrivacy(R"({"accepted":true})");
+    sdk.OnInvokeEvent("openUrl", std::vector<std::string>{"nuvo://late"});
+    native.clearRecords();
+    loop.deliverNotices();  // what the first acceptance made the native side post
+    EXPECT_THAT(native.callNames(), Not(Contains("ffiDeeplinkReceivedHST")));
+    EXPECT_EQ(sdk.cachedDeeplink(), "nuvo://late");
+    answerPrivacy(R"({"accepted":true})");
+    EXPECT_EQ(native.calls().back(),
+              (Call{"ffiDeeplinkReceivedHST", {std::string("nuvo://late")}}));
+    EXPECT_EQ(sdk.cachedDeeplink(), std::nullopt);
 }
 
 TEST_F(ConsentChainTest, EachAcceptedPrivacyStatusRunsTheSecondStageAgain) {
