@@ -87,7 +87,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     } else {
         o.world.sdk.ageGate->passed = ageGate == "passed";
     }
-    o.consentDelayFrames = consentDelay;
+    o.world.sdk.consentDelayFrames = consentDelay;
     if (!script.empty()) o.script = script;
     if (!transcript.empty()) o.transcript = transcript;
     exitCode = 0;

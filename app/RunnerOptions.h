@@ -16,8 +16,6 @@ struct RunnerOptions {
     // nullopt: standard output.
     std::optional<std::string> transcript;
     bool quiet = false;
-    // Frames before the simulated SDK's consent answers arrive.
-    int consentDelayFrames = 0;
 };
 
 // Parses the command line. Answers nullopt after printing help or an error;

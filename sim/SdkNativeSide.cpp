@@ -29,6 +29,38 @@ struct SdkNativeSide::State {
             ctx->raiseStatus(code, std::move(level));
     }
 
+    // A consent answer comes after the configured number of frames; each waits on
+    // its own per-frame counter, so two dialogs open together answer in order.
+    struct DelayedAnswer : engine::EventDispatcher {
+        State* state = nullptr;
+        int left = 0;
+        std::string code;
+        std::optional<std::string> level;
+        void onFrame(engine::Event&) {
+            if (--left > 0)
+                return;
+            removeEventListener(engine::Event::ENTER_FRAME, this, &DelayedAnswer::onFrame);
+            state->post(code, level);
+            auto& pending = state->delayed;
+            std::erase_if(pending, [this](const auto& p) { return p.get() == this; });
+        }
+    };
+    std::vector<std::shared_ptr<DelayedAnswer>> delayed;
+
+    void postConsent(const std::string& code, std::string level) {
+        if (settings.consentDelayFrames <= 0) {
+            post(code, std::move(level));
+            return;
+        }
+        auto d = std::make_shared<DelayedAnswer>();
+        d->state = this;
+        d->left = settings.consentDelayFrames;
+        d->code = code;
+        d->level = std::move(level);
+        d->addEventListener(engine::Event::ENTER_FRAME, d.get(), &DelayedAnswer::onFrame);
+        delayed.push_back(std::move(d));
+    }
+
     std::optional<std::string> readFile(const std::string& fileName) const {
         std::ifstream in(settings.assetsDir + "/" + fileName, std::ios::binary);
         if (!in)
@@ -96,11 +128,11 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
             payload.asObject()->set("passed", gate->passed);
             payload.asObject()->set("age", gate->age ? json::Value(*gate->age) : json::Value());
             payload.asObject()->set("checkPrivacyPolicy", gate->checkPrivacyPolicy);
-            post("AGE_GATE_STATUS", json::stringify(payload));
+            postConsent("AGE_GATE_STATUS", json::stringify(payload));
         }
     } else if (name == "ffiCheckPrivacyPolicy") {
         if (settings.privacyPolicyAccepted) {
-            post("PRIVACY_POLICY_STATUS", std::string("{\"accepted\":") +
+            postConsent("PRIVACY_POLICY_STATUS", std::string("{\"accepted\":") +
                                               (*settings.privacyPolicyAccepted ? "true" : "false") +
                                               "}");
         }

@@ -38,6 +38,8 @@ public:
         // nullopt: the dialog stays open and never answers.
         std::optional<AgeGateAnswer> ageGate = AgeGateAnswer{};
         std::optional<bool> privacyPolicyAccepted = true;
+        // Frames that pass before each consent dialog answers (the player reading it).
+        int consentDelayFrames = 0;
         // Posted after ffiInit, in this order.
         bool postConfigUpdated = true;
         bool postGameData = true;
