@@ -23,7 +23,7 @@ std::size_t blankLength(std::string_view s, std::size_t i) {
         return 3;  // U+1680
     if (c == 0xE2 && b(i + 1) == 0x80) {
         const unsigned c2 = b(i + 2);
-        if (c2 <= 0x8A || c2 == 0xA8 || c2 == 0xA9 || c2 == 0xAF)
+        if ((c2 >= 0x80 && c2 <= 0x8A) || c2 == 0xA8 || c2 == 0xA9 || c2 == 0xAF)
             return 3;  // U+2000..200A, 2028, 2029, 202F
     }
     if (c == 0xE2 && b(i + 1) == 0x81 && b(i + 2) == 0x9F)

@@ -14,33 +14,10 @@
 namespace engine::json {
 
 class Value;
+class Object;
 
 // A list, shared by reference between the values that hold it.
 using Array = std::vector<Value>;
-
-// An object: members in insertion order. Setting a key that exists keeps its
-// first position and takes the new value.
-class Object {
-  public:
-    // Member lookup that tells an absent member (nullptr) from a JSON null
-    // (a pointer to a null Value).
-    const Value* find(std::string_view key) const;
-    Value* find(std::string_view key);
-    bool has(std::string_view key) const { return find(key) != nullptr; }
-    void set(std::string key, Value v);
-    bool erase(std::string_view key);
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
-    const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
-
-  private:
-    void rebuildIndex();
-
-    std::vector<std::pair<std::string, Value>> members_;
-    // Key to position, kept only for larger objects so that building one stays
-    // linear in its size; small objects are searched in order.
-    std::map<std::string, std::size_t, std::less<>> index_;
-};
 
 enum class Type { Null, Boolean, Number, String, Array, Object };
 
@@ -91,6 +68,30 @@ class Value {
     std::string string_;
     std::shared_ptr<Array> array_;
     std::shared_ptr<Object> object_;
+};
+
+// An object: members in insertion order. Setting a key that exists keeps its
+// first position and takes the new value.
+class Object {
+  public:
+    // Member lookup that tells an absent member (nullptr) from a JSON null
+    // (a pointer to a null Value).
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    void set(std::string key, Value v);
+    bool erase(std::string_view key);
+    std::size_t size() const { return members_.size(); }
+    bool empty() const { return members_.empty(); }
+    const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
+
+  private:
+    void rebuildIndex();
+
+    std::vector<std::pair<std::string, Value>> members_;
+    // Key to position, kept only for larger objects so that building one stays
+    // linear in its size; small objects are searched in order.
+    std::map<std::string, std::size_t, std::less<>> index_;
 };
 
 // Structural equality (deep; object members in the same order), for tests.

@@ -111,6 +111,9 @@ TEST(ToNumber, ReadsDecimalTextAfterTrimmingAndGivesNaNForOtherText) {
         {"NaN", kNaN},
         {"true", kNaN},
         {"1,5", kNaN},
+        {"\xE2\x80", kNaN},  // a blank's first bytes, cut short
+        {"5\xE2\x80", kNaN},
+        {"\xE2\x80\x8A" "5\xE2\x80\xA8", 5},  // hair space, line separator
     };
     for (const auto& c : cases) {
         const double got = toNumber(std::string_view(c.in));
