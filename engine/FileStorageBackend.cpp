@@ -21,7 +21,7 @@ namespace {
 
 // Closes a descriptor once.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0)
@@ -37,7 +37,7 @@ class Descriptor {
         return rc == 0 ? 0 : errno;
     }
 
-  private:
+private:
     int fd_;
 };
 

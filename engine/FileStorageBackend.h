@@ -12,7 +12,7 @@ namespace engine {
 // the folder is synced; a crash at any point leaves either the old file or the
 // new one whole.
 class FileStorageBackend : public StorageBackend {
-  public:
+public:
     // The steps of a write, in order.
     enum class Step {
         CreateFolder,
@@ -40,7 +40,7 @@ class FileStorageBackend : public StorageBackend {
     void write(const std::string& slot, std::string_view bytes) override;
     std::string setAside(const std::string& slot) override;
 
-  private:
+private:
     bool proceed(Step step) const { return !faultHook_ || faultHook_(step); }
 
     std::filesystem::path folder_;

@@ -25,7 +25,7 @@ enum class Type { Null, Boolean, Number, String, Array, Object };
 // object. Lists and objects are shared by reference: copying a Value that holds
 // one copies the reference, as the platform's decoded objects are shared.
 class Value {
-  public:
+public:
     Value() = default;  // null
     Value(std::nullptr_t) {}
     Value(bool b);
@@ -61,7 +61,7 @@ class Value {
     // Same object or list (reference identity), or equal scalar.
     bool sameAs(const Value& other) const;
 
-  private:
+private:
     Type type_ = Type::Null;
     bool bool_ = false;
     double number_ = 0;
@@ -73,7 +73,7 @@ class Value {
 // An object: members in insertion order. Setting a key that exists keeps its
 // first position and takes the new value.
 class Object {
-  public:
+public:
     // Member lookup that tells an absent member (nullptr) from a JSON null
     // (a pointer to a null Value).
     const Value* find(std::string_view key) const;
@@ -85,7 +85,7 @@ class Object {
     bool empty() const { return members_.empty(); }
     const std::vector<std::pair<std::string, Value>>& members() const { return members_; }
 
-  private:
+private:
     void rebuildIndex();
 
     std::vector<std::pair<std::string, Value>> members_;
@@ -98,7 +98,7 @@ class Object {
 bool operator==(const Value& a, const Value& b);
 
 class ParseError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

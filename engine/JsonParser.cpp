@@ -10,7 +10,7 @@ namespace {
 
 // Builds our values from nlohmann's SAX events; the grammar stays the library's.
 class Builder {
-  public:
+public:
     using nj = nlohmann::json;
 
     bool null() { return put(Value()); }
@@ -64,7 +64,7 @@ class Builder {
     Value& root() { return root_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     struct Frame {
         Array* array;     // the list being filled, or
         Object* object;   // the object being filled

@@ -90,7 +90,7 @@ void writeString(std::string_view s, std::string& out) {
 }
 
 class Writer {
-  public:
+public:
     explicit Writer(std::string& out) : out_(out) {}
 
     void write(const Value& v) {
@@ -142,7 +142,7 @@ class Writer {
         }
     }
 
-  private:
+private:
     void enter(const void* container) {
         if (path_.size() >= kMaxDepth)
             throw std::invalid_argument("stringify: nesting too deep");

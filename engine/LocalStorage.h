@@ -17,7 +17,7 @@ namespace engine {
 // current, destroying it restores the previous one, so game code opens its slot
 // with LocalStorage::require().open(name).
 class LocalStorage {
-  public:
+public:
     explicit LocalStorage(std::shared_ptr<StorageBackend> backend);
     ~LocalStorage();
     LocalStorage(const LocalStorage&) = delete;
@@ -34,7 +34,7 @@ class LocalStorage {
 
     StorageBackend& backend() { return *backend_; }
 
-  private:
+private:
     LocalStorage* previous_ = nullptr;
     std::shared_ptr<StorageBackend> backend_;
     std::map<std::string, std::shared_ptr<StorageSlot>, std::less<>> slots_;

@@ -10,7 +10,7 @@ namespace engine {
 // Slots kept in memory, for tests: the stored bytes can be looked at and
 // planted, and writes can be made to fail like a full disk.
 class MemoryStorageBackend : public StorageBackend {
-  public:
+public:
     std::optional<std::string> read(const std::string& slot) override;
     void write(const std::string& slot, std::string_view bytes) override;
     std::string setAside(const std::string& slot) override;
@@ -20,7 +20,7 @@ class MemoryStorageBackend : public StorageBackend {
     void setFailWrites(bool fail) { failWrites_ = fail; }
     std::size_t writeCount() const { return writes_; }
 
-  private:
+private:
     std::map<std::string, std::string> files_;
     bool failWrites_ = false;
     std::size_t writes_ = 0;

@@ -15,7 +15,7 @@ constexpr const char* kFormat = "game77-slot";
 constexpr int kVersion = 1;
 
 class DecodeError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -18,7 +18,7 @@ using SlotValues = std::map<std::string, StorageValue, std::less<>>;
 // with {"int":n}, {"bool":b}, {"real":"text"}, {"text":"s"}, {"list":[...]} and
 // null. Reals are written as text so that NaN, infinities and -0 survive.
 class SlotCodec {
-  public:
+public:
     static std::string encode(const SlotValues& values);
     // nullopt, and the reason, when the bytes are not a slot of this form.
     static std::optional<SlotValues> decode(std::string_view bytes, std::string* error = nullptr);

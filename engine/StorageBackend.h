@@ -9,14 +9,14 @@ namespace engine {
 
 // A read or write of stored bytes that failed.
 class StorageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // Where slots keep their bytes. Slot names reach a backend already checked
 // (StorageSlot::isValidName).
 class StorageBackend {
-  public:
+public:
     virtual ~StorageBackend() = default;
     // The slot's bytes, or nullopt when it has none; throws StorageError when they
     // exist but cannot be read.
@@ -28,7 +28,7 @@ class StorageBackend {
     // answers that name; throws StorageError when it cannot.
     virtual std::string setAside(const std::string& slot) = 0;
 
-  protected:
+protected:
     // The first of "<base>.corrupt-1", "<base>.corrupt-2", ... that is not taken.
     template <typename Taken>
     static std::string freeAsideName(const std::string& base, Taken taken) {

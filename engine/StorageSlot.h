@@ -18,7 +18,7 @@ namespace engine {
 // them. When even that fails, flush keeps trying it and reports failure rather
 // than write over them.
 class StorageSlot {
-  public:
+public:
     // Throws std::invalid_argument for a name that isValidName refuses.
     StorageSlot(std::string name, std::shared_ptr<StorageBackend> backend);
 
@@ -41,7 +41,7 @@ class StorageSlot {
     // when it could not; the stored slot is then the one of the last good flush.
     bool flush(std::string* error = nullptr);
 
-  private:
+private:
     void load();
 
     std::string name_;

@@ -12,7 +12,7 @@ namespace engine {
 // comes back an integer, a boolean a boolean, a real a real (NaN, infinities
 // and -0 included).
 class StorageValue {
-  public:
+public:
     enum class Type { Null, Integer, Boolean, Real, Text, List };
     using List = std::vector<StorageValue>;
 
@@ -45,7 +45,7 @@ class StorageValue {
     // matches any NaN), so 0 and -0 differ.
     friend bool operator==(const StorageValue& a, const StorageValue& b);
 
-  private:
+private:
     // Alternatives in the order of Type.
     std::variant<std::monostate, std::int32_t, bool, double, std::string, List> v_;
 };

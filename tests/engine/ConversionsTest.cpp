@@ -80,9 +80,7 @@ TEST(ToNumber, ReadsDecimalTextAfterTrimmingAndGivesNaNForOtherText) {
         {"   ", 0},
         {"12", 12},
         {" \t\n12\r ", 12},
-        {"\xC2\xA0"
-         "5\xE3\x80\x80",
-         5},  // no-break and ideographic spaces
+        {"\xC2\xA0\x35\xE3\x80\x80", 5},  // "5" between no-break and ideographic spaces
         {"+5", 5},
         {"-2.5", -2.5},
         {"5.", 5},
@@ -113,7 +111,7 @@ TEST(ToNumber, ReadsDecimalTextAfterTrimmingAndGivesNaNForOtherText) {
         {"1,5", kNaN},
         {"\xE2\x80", kNaN},  // a blank's first bytes, cut short
         {"5\xE2\x80", kNaN},
-        {"\xE2\x80\x8A" "5\xE2\x80\xA8", 5},  // hair space, line separator
+        {"\xE2\x80\x8A\x35\xE2\x80\xA8", 5},  // "5" between a hair space and a line separator
     };
     for (const auto& c : cases) {
         const double got = toNumber(std::string_view(c.in));

@@ -24,7 +24,7 @@ std::string readFile(const fs::path& p) {
 }
 
 class FileStorageBackendTest : public ::testing::Test {
-  protected:
+protected:
     FileStorageBackendTest() {
         std::string pattern = (fs::path(::testing::TempDir()) / "g77-storage-XXXXXX").string();
         root = fs::path(::mkdtemp(pattern.data()));

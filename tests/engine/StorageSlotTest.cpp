@@ -15,7 +15,7 @@ namespace {
 using L = StorageValue::List;
 
 class StorageSlotTest : public ::testing::Test {
-  protected:
+protected:
     StorageSlotTest() {
         loop.setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
     }
@@ -118,7 +118,7 @@ TEST_F(StorageSlotTest, ACorruptSlotReadsEmptyAndIsKeptAsideNotOverwritten) {
 
 // A backend whose set-aside fails, as when the folder turned read-only.
 class StuckBackend : public MemoryStorageBackend {
-  public:
+public:
     bool stuck = true;
     std::string setAside(const std::string& slot) override {
         if (stuck)
