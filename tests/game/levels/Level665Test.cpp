@@ -84,12 +84,7 @@ TEST_F(Level665Test, FourTapsADragAndATapWinWithTheExactDelays) {
     EXPECT_EQ(started("s065_smeh"), 1);
     EXPECT_FALSE(anyHandler());
 
-    tick(79);
-    EXPECT_TRUE(heard.empty());
-    tick(1);
-    EXPECT_EQ(heard, Events{AllEvents::WIN});
-    tick(300);
-    EXPECT_EQ(heard.size(), 1u);
+    expectOutcomeIn(80, AllEvents::WIN);
     EXPECT_EQ(frame(), 8);
 }
 
@@ -153,12 +148,7 @@ TEST_F(Level665Test, TappingTheFullGrownSeedLoses) {
     tapOn("z_seed");
     EXPECT_EQ(frame(), 6);
 
-    tick(84);
-    EXPECT_TRUE(heard.empty());
-    tick(1);
-    EXPECT_EQ(heard, Events{AllEvents::LOOSE});
-    tick(300);
-    EXPECT_EQ(heard.size(), 1u);
+    expectOutcomeIn(85, AllEvents::LOOSE);
 }
 
 TEST_F(Level665Test, TheHintFollowsTheStepsAndLocksAtTheLastTap) {

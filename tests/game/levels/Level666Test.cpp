@@ -91,12 +91,8 @@ TEST_F(Level666Test, TheHoldFivePressesAndATapWinWithTheExactDelays) {
     EXPECT_EQ(started("s066_smeh"), 1);
     EXPECT_FALSE(anyHandler());
 
-    tick(79);
-    EXPECT_EQ(heard, Events{AllEvents::ACH_IN_LEVEL});
-    tick(1);
+    expectOutcomeIn(80, AllEvents::WIN);
     EXPECT_EQ(heard, (Events{AllEvents::ACH_IN_LEVEL, AllEvents::WIN}));
-    tick(300);
-    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(Level666Test, AReleaseBeforeTheFortyFifthFrameIsAShortPressThatIdlesAtItsOwnTime) {
@@ -106,10 +102,7 @@ TEST_F(Level666Test, AReleaseBeforeTheFortyFifthFrameIsAShortPressThatIdlesAtIts
     };
     for (Case c : {Case{1, 20}, Case{19, 20}, Case{20, 20}, Case{44, 44}}) {
         SCOPED_TRACE(c.releasedAfter);
-        level.reset();
-        layer1->removeChildAt(0);
-        level = std::make_shared<Level666>(layer1);
-        sounds.clear();
+        replay();
 
         pressOn("z_tarakan");
         tick(c.releasedAfter);
@@ -154,12 +147,7 @@ TEST_F(Level666Test, TheTapAfterTheThirdShortPressLoses) {
     EXPECT_EQ(frame(), 3);
     EXPECT_EQ(started("s066_hlop2"), 3);
     EXPECT_FALSE(anyHandler());
-    tick(49);
-    EXPECT_TRUE(heard.empty());
-    tick(1);
-    EXPECT_EQ(heard, Events{AllEvents::LOOSE});
-    tick(300);
-    EXPECT_EQ(heard.size(), 1u);
+    expectOutcomeIn(50, AllEvents::LOOSE);
 }
 
 TEST_F(Level666Test, AHoldAfterTwoShortPressesStillWins) {
@@ -187,10 +175,7 @@ TEST_F(Level666Test, TooFewPressesInTheWindowLoseAndTheWindowDoesNotRestart) {
     EXPECT_FALSE(anyHandler());
     pressesAnywhere(1);
     EXPECT_EQ(frame(), 4);
-    tick(34);
-    EXPECT_EQ(heard, Events{AllEvents::ACH_IN_LEVEL});
-    tick(1);
-    EXPECT_EQ(heard, (Events{AllEvents::ACH_IN_LEVEL, AllEvents::LOOSE}));
+    expectOutcomeIn(35, AllEvents::LOOSE);
     EXPECT_EQ(frame(), 4);
 }
 

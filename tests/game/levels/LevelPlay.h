@@ -22,9 +22,16 @@ class LevelPlay : public StageFixture {
 protected:
     using Events = std::vector<std::string>;
 
-    LevelPlay() {
-        level = std::make_shared<L>(layer1);
-        hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
+    LevelPlay() { build(); }
+
+    // A new play, as the level run starts one: the old level torn down, the hint
+    // button free, the records emptied.
+    void replay() {
+        level->destroy();
+        PhisicConstants::HINTS_BOO = false;
+        heard.clear();
+        sounds.clear();
+        build();
     }
 
     int frame() const { return level->picture()->currentFrame(); }
@@ -41,6 +48,19 @@ protected:
     void drag(engine::Point from, double dx, double dy) {
         driver.press(from);
         driver.move({from.x + dx, from.y + dy});
+    }
+
+    // The outcome comes exactly `frames` frames from now, once, and nothing after it.
+    void expectOutcomeIn(int frames, const char* type) {
+        const Events before = heard;
+        tick(frames - 1);
+        EXPECT_EQ(heard, before) << "one frame early";
+        tick(1);
+        Events after = before;
+        after.push_back(type);
+        EXPECT_EQ(heard, after);
+        tick(300);
+        EXPECT_EQ(heard, after) << "later";
     }
 
     // The hint button's part: the in-level menu locks it before asking.
@@ -64,6 +84,12 @@ protected:
     }
 
     std::shared_ptr<L> level;
+
+private:
+    void build() {
+        level = std::make_shared<L>(layer1);
+        hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
+    }
 };
 
 }  // namespace game::testing
