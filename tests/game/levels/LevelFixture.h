@@ -26,9 +26,18 @@ protected:
     // more than 100 pixels in every direction.
     static constexpr engine::Point kAway{100, 300};
 
-    LevelFixture() {
+    LevelFixture() { build(); }
+
+    void build() {
         level = std::make_shared<L>(layer1);
         hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
+    }
+    // A new level in place of the current one, as a replay builds it.
+    void rebuild() {
+        level->destroy();
+        sounds.clear();
+        heard.clear();
+        build();
     }
 
     const engine::DisplayObjectContainer* root() const { return level->picture().get(); }
