@@ -137,12 +137,7 @@ TEST_F(Level659Test, APressOnTheCheeseReleasedBeforeADragDownLoses) {
     for (const Case& c : {Case{"a tap", 0, 0}, Case{"moved down by 100", 0, 100},
                           Case{"moved up", 0, -250}, Case{"moved sideways", 400, 0}}) {
         SCOPED_TRACE(c.what);
-        level->destroy();
-        level = std::make_shared<Level659>(layer1);
-        heard.clear();
-        sounds.clear();
-        hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
-        P::HINTS_BOO = false;
+        replay();
 
         drag(kOnCheese, c.dx, c.dy);
         EXPECT_EQ(frame(), 1);

@@ -81,12 +81,7 @@ TEST_F(Level663Test, TapHoldAndTapAnywhereWinWithTheExactDelays) {
 TEST_F(Level663Test, LettingGoBeforeTheFiftiethFrameLoses) {
     for (int held : {0, 49}) {
         SCOPED_TRACE(held);
-        level->destroy();
-        level = std::make_shared<Level663>(layer1);
-        heard.clear();
-        sounds.clear();
-        hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
-        P::HINTS_BOO = false;
+        replay();
 
         tapped();
         pressOn("z_dude");
