@@ -25,14 +25,7 @@ protected:
         dragUp();
         tick(100);
     }
-    // Taps z_her n times, `gap` frames apart.
-    void tapHer(int n, int gap = 0) {
-        for (int i = 0; i < n; ++i) {
-            if (i > 0 && gap > 0)
-                tick(gap);
-            tap("z_her");
-        }
-    }
+    void tapHer(int n, int gap = 0) { tapRun("z_her", n, gap); }
 };
 
 TEST_F(Level655Test, ThePictureStartsOnFrameOneWithBothCharactersPressable) {

@@ -46,6 +46,14 @@ protected:
 
     void press(std::string_view name) { driver.pressOn(name, root()); }
     void tap(std::string_view name) { driver.tapOn(name, root()); }
+    // n taps on the instance, `gap` frames apart.
+    void tapRun(std::string_view name, int n, int gap = 0) {
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && gap > 0)
+                tick(gap);
+            tap(name);
+        }
+    }
     void pressAway() { driver.press(kAway); }
     void tapAway() {
         driver.press(kAway);
