@@ -87,7 +87,7 @@ TEST_F(Level654Test, OnlyADragToTheRightCounts) {
 
 TEST_F(Level654Test, APressOnEitherCharacterThatMovesRightIsTheDragNotAStrike) {
     for (const char* name : {"z_her", "z_car"}) {
-        rebuild();
+        replay();
         drag(name, 101, 0);
         driver.release();
         EXPECT_EQ(frame(), 4) << name;

@@ -77,7 +77,7 @@ TEST_F(Level656Test, ADragOfExactlyAHundredPixelsDoesNothingAndOneMoreCompletesI
 
 TEST_F(Level656Test, APressOnEitherCharacterThatMovesDownIsTheDragNotAStrike) {
     for (const char* name : {"z_eva", "z_zmey"}) {
-        rebuild();
+        replay();
         drag(name, 0, 101);
         driver.release();
         EXPECT_EQ(frame(), 7) << name;

@@ -2,92 +2,63 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/MouseEvent.h"
-#include "game/AllEvents.h"
-#include "game/PhisicConstants.h"
 #include "game/Zvuki.h"
-#include "tests/game/StageFixture.h"
+#include "tests/game/levels/LevelPlay.h"
 
 namespace game::testing {
 
-// A level of class L on layer 1 with its three events heard, and the inputs and
-// checks that the level tests share.
+// A level play with inputs by instance name and from one point away from every
+// instance, exact-frame checks, the level channels, and the clean-up check.
 template <class L>
-class LevelFixture : public StageFixture {
+class LevelFixture : public LevelPlay<L> {
 protected:
-    using Events = std::vector<std::string>;
+    using Base = LevelPlay<L>;
+    using Base::drag;
+    using Base::tap;
 
     // On the picture, clear of every instance and of the hint, with room to drag
     // more than 100 pixels in every direction.
     static constexpr engine::Point kAway{100, 300};
 
-    LevelFixture() { build(); }
+    const engine::DisplayObjectContainer* root() const { return this->level->picture().get(); }
 
-    void build() {
-        level = std::make_shared<L>(layer1);
-        hear(*level, {AllEvents::WIN, AllEvents::LOOSE, AllEvents::ACH_IN_LEVEL});
-    }
-    // A new level in place of the current one, as a replay builds it.
-    void rebuild() {
-        level->destroy();
-        sounds.clear();
-        heard.clear();
-        build();
-    }
-
-    const engine::DisplayObjectContainer* root() const { return level->picture().get(); }
-    int frame() const { return level->picture()->currentFrame(); }
-    int hintFrame() { return frameOf("hint", root()); }
-
-    void press(std::string_view name) { driver.pressOn(name, root()); }
-    void tap(std::string_view name) { driver.tapOn(name, root()); }
+    void press(std::string_view name) { this->pressOn(name); }
+    void tap(std::string_view name) { this->tapOn(name); }
     // n taps on the instance, `gap` frames apart.
     void tapRun(std::string_view name, int n, int gap = 0) {
         for (int i = 0; i < n; ++i) {
             if (i > 0 && gap > 0)
-                tick(gap);
+                this->tick(gap);
             tap(name);
         }
     }
-    void pressAway() { driver.press(kAway); }
-    void tapAway() {
-        driver.press(kAway);
-        driver.release();
-    }
+    void pressAway() { this->driver.press(kAway); }
+    void tapAway() { tap(kAway); }
     // A press on the instance and a move by the offset; the pointer stays down.
     void drag(std::string_view name, double dx, double dy) {
         press(name);
-        driver.moveBy(dx, dy);
+        this->driver.moveBy(dx, dy);
     }
-    void dragAway(double dx, double dy) {
-        driver.press(kAway);
-        driver.moveBy(dx, dy);
-    }
-    // The hint button's part: the in-level menu locks it before asking.
-    void askHint() {
-        PhisicConstants::HINTS_BOO = true;
-        level->START_HINT();
-    }
+    void dragAway(double dx, double dy) { drag(kAway, dx, dy); }
 
     // Nothing new is heard for n - 1 frames, and then exactly `after`.
-    void expectHeardAfter(int n, const Events& after) {
-        const Events before = heard;
-        tick(n - 1);
-        EXPECT_EQ(heard, before) << "one frame early";
-        tick(1);
-        EXPECT_EQ(heard, after);
+    void expectHeardAfter(int n, const typename Base::Events& after) {
+        const auto before = this->heard;
+        this->tick(n - 1);
+        EXPECT_EQ(this->heard, before) << "one frame early";
+        this->tick(1);
+        EXPECT_EQ(this->heard, after);
     }
     // The picture stays on `during` for n - 1 frames and then shows `after`.
     void expectFrameAfter(int n, int during, int after) {
-        tick(n - 1);
-        EXPECT_EQ(frame(), during) << "one frame early";
-        tick(1);
-        EXPECT_EQ(frame(), after);
+        this->tick(n - 1);
+        EXPECT_EQ(this->frame(), during) << "one frame early";
+        this->tick(1);
+        EXPECT_EQ(this->frame(), after);
     }
 
     static bool levelChannelPlays(const std::string& symbol) {
@@ -100,21 +71,19 @@ protected:
     // Destroys the level and checks that nothing of it is left: no picture, no
     // handler on the layer, both level channels silent, no event later.
     void expectCleanDestroy() {
-        const Events before = heard;
-        level->destroy();
-        EXPECT_EQ(layer1->numChildren(), 0u);
-        EXPECT_EQ(level->picture(), nullptr);
+        const auto before = this->heard;
+        this->level->destroy();
+        EXPECT_EQ(this->layer1->numChildren(), 0u);
+        EXPECT_EQ(this->level->picture(), nullptr);
         for (const char* type : {engine::MouseEvent::MOUSE_DOWN, engine::MouseEvent::MOUSE_UP,
                                  engine::MouseEvent::MOUSE_MOVE})
-            EXPECT_FALSE(layer1->hasEventListener(type)) << type;
+            EXPECT_FALSE(this->layer1->hasEventListener(type)) << type;
         EXPECT_FALSE(Zvuki::levelChannel()->playing());
         EXPECT_FALSE(Zvuki::loopChannel()->playing());
-        tick(2000);
-        EXPECT_EQ(heard, before);
-        level->destroy();
+        this->tick(2000);
+        EXPECT_EQ(this->heard, before);
+        this->level->destroy();
     }
-
-    std::shared_ptr<L> level;
 };
 
 }  // namespace game::testing
