@@ -67,10 +67,10 @@ void KMR_Universe::removeCover() {
 
 void KMR_Universe::buttonsLive() {
     for (int k = 1; k <= STORE_BUTTONS; ++k)
-        buttons_.add(*_mc->child<engine::MovieClip>(storeButton(k)),
-                     engine::MouseEvent::MOUSE_DOWN, this, &KMR_Universe::clickStore);
-    buttons_.add(*_mc->child<engine::MovieClip>("returnmain"), engine::MouseEvent::MOUSE_DOWN,
-                 this, &KMR_Universe::clickReturn);
+        buttons_.add(*_mc->child<engine::MovieClip>(storeButton(k)), engine::MouseEvent::MOUSE_DOWN,
+                     this, &KMR_Universe::clickStore);
+    buttons_.add(*_mc->child<engine::MovieClip>("returnmain"), engine::MouseEvent::MOUSE_DOWN, this,
+                 &KMR_Universe::clickReturn);
 }
 
 void KMR_Universe::render(engine::Event&) {

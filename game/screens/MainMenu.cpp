@@ -41,10 +41,14 @@ constexpr double STRIP_RIGHT = 765;
 constexpr double STRIP_LEFT = -555;
 constexpr double MORE_APPS_POLL = 50;
 
-constexpr std::array<const char*, 8> LANGUAGE_TEXTS = {
-    "btn_setngs.credits.credits_txt", "title_mm2",      "selectlevel.selectlevel_txt",
-    "startgame.loc_text",             "startgame.loc_text2",
-    "btn_setngs.privacypolicy",       "btn_setngs.termsofuse", "mgpanel.more_txt"};
+constexpr std::array<const char*, 8> LANGUAGE_TEXTS = {"btn_setngs.credits.credits_txt",
+                                                       "title_mm2",
+                                                       "selectlevel.selectlevel_txt",
+                                                       "startgame.loc_text",
+                                                       "startgame.loc_text2",
+                                                       "btn_setngs.privacypolicy",
+                                                       "btn_setngs.termsofuse",
+                                                       "mgpanel.more_txt"};
 
 void click() {
     Zvuki::PLAY_PROMO(1);
@@ -92,8 +96,8 @@ void MainMenu::removeCover() {
     fades.reset();
 }
 
-void MainMenu::sendClickAndAnimate(const char* type, engine::MovieClip& button,
-                                   std::int32_t frame, bool withClick) {
+void MainMenu::sendClickAndAnimate(const char* type, engine::MovieClip& button, std::int32_t frame,
+                                   bool withClick) {
     // A listener may take the screen down; the button stays alive for its animation.
     auto keep = button.self<engine::MovieClip>();
     dispatchEvent(AllEvents(type));
@@ -139,8 +143,7 @@ void MainMenu::renderMain(Event&) {
         titleHandlers_.add(titlePart("selectlevel"), PRESS, this, &MainMenu::clickSelectLevel);
         titleHandlers_.add(titlePart("btn_setngs.privacypolicy"), PRESS, this,
                            &MainMenu::clickPrivacy);
-        titleHandlers_.add(titlePart("btn_setngs.termsofuse"), PRESS, this,
-                           &MainMenu::clickTerms);
+        titleHandlers_.add(titlePart("btn_setngs.termsofuse"), PRESS, this, &MainMenu::clickTerms);
         auto& panel = titlePart("mgpanel");
         for (int n = 1; n <= SSYLKI::SLOTS; ++n)
             titleHandlers_.add(*panel.child<engine::MovieClip>("but_moreapps" + std::to_string(n)),
@@ -170,7 +173,8 @@ void MainMenu::updateMoreApps() {
     auto& panel = titlePart("mgpanel");
     for (int n = 1; n <= SSYLKI::SLOTS; ++n) {
         const auto& label = SSYLKI::MoreApps[n - 1].MoreAppsLabel;
-        panel.child<engine::TextField>("but_moreapps" + std::to_string(n) + ".morekmr_txt.lbl_name")
+        panel
+            .child<engine::TextField>("but_moreapps" + std::to_string(n) + ".morekmr_txt.lbl_name")
             ->setText(label ? *label : "Loading...");
     }
     for (int n = 1; n <= SSYLKI::SLOTS; ++n) {
@@ -217,8 +221,11 @@ void MainMenu::clickSelectLevel(MouseEvent&) {
 }
 
 void MainMenu::clickSound1(MouseEvent&) {
+    switchSound(titlePart("btn_setngs.sound1"));
+}
+
+void MainMenu::switchSound(engine::MovieClip& button) {
     P::SOUND = !P::SOUND;
-    auto& button = titlePart("btn_setngs.sound1");
     button.gotoAndStop(P::SOUND ? 1 : 2);
     Zvuki::CHANGE_SOUND();
     P::goTOOOO(*button.child<engine::MovieClip>("animgg"), 2);
@@ -524,11 +531,7 @@ void MainMenu::clickRetMain(MouseEvent&) {
 }
 
 void MainMenu::clickSound2(MouseEvent&) {
-    P::SOUND = !P::SOUND;
-    auto& button = selectPart("sound2");
-    button.gotoAndStop(P::SOUND ? 1 : 2);
-    Zvuki::CHANGE_SOUND();
-    P::goTOOOO(*button.child<engine::MovieClip>("animgg"), 2);
+    switchSound(selectPart("sound2"));
 }
 
 void MainMenu::REAL_CLEAR_DATA(std::int32_t n) {

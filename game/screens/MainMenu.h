@@ -102,6 +102,8 @@ private:
     // shared
     engine::MovieClip& titlePart(const char* path) const;
     engine::MovieClip& selectPart(const char* path) const;
+    // Either screen's sound button: no click, the button's own animation.
+    void switchSound(engine::MovieClip& button);
     void addCover(const char* symbol);
     void removeCover();
     void sendClickAndAnimate(const char* type, engine::MovieClip& button, std::int32_t frame,
@@ -121,11 +123,11 @@ private:
     std::vector<std::shared_ptr<engine::MovieClip>> _ar;
     std::vector<std::shared_ptr<engine::MovieClip>> _lang_ar;
 
-    HandlerSet fadeHandlers_;      // renderMain or renderSelect
-    HandlerSet titleHandlers_;     // the title's buttons and the more-games poll
-    HandlerSet langHandlers_;      // the open language panel
-    HandlerSet creditsHandlers_;   // the open credits panel's backdrop
-    HandlerSet selectHandlers_;    // the select's buttons and its scroll
+    HandlerSet fadeHandlers_;     // renderMain or renderSelect
+    HandlerSet titleHandlers_;    // the title's buttons and the more-games poll
+    HandlerSet langHandlers_;     // the open language panel
+    HandlerSet creditsHandlers_;  // the open credits panel's backdrop
+    HandlerSet selectHandlers_;   // the select's buttons and its scroll
 };
 
 }  // namespace game::screens

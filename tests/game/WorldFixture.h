@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,16 @@ protected:
     }
     int frameOf(std::string_view path, const engine::DisplayObjectContainer* root) {
         return clip(path, root)->currentFrame();
+    }
+    // Whether the condition, false for the first n - 1 frames, holds after frame n.
+    bool firstHoldsAfter(int n, const std::function<bool()>& condition) {
+        for (int i = 1; i < n; ++i) {
+            tick();
+            if (condition())
+                return false;
+        }
+        tick();
+        return condition();
     }
     int started(const std::string& symbol) const {
         int n = 0;

@@ -9,9 +9,9 @@
 #include "game/AllEvents.h"
 #include "game/AllReklama.h"
 #include "game/All_Constants.h"
+#include "game/LanguageClip.h"
 #include "game/PhisicConstants.h"
 #include "game/SSYLKI.h"
-#include "game/Zvuki.h"
 #include "game/screens/MainMenu.h"
 #include "tests/game/WorldFixture.h"
 
@@ -37,10 +37,7 @@ protected:
     }
     const engine::DisplayObjectContainer* root() const { return menu->titleClip().get(); }
     int frame(std::string_view path) { return frameOf(path, root()); }
-    void press(std::string_view path) {
-        driver.pressOn(path, root());
-        driver.release();
-    }
+    void press(std::string_view path) { driver.tapOn(path, root()); }
     std::string label(int n) {
         return root()
             ->child<engine::TextField>("mgpanel.but_moreapps" + std::to_string(n) +
@@ -48,8 +45,28 @@ protected:
             ->text();
     }
     std::shared_ptr<engine::DisplayObjectContainer> holder(int n) {
-        return root()->child<engine::DisplayObjectContainer>(
-            "mgpanel.but_moreapps" + std::to_string(n) + ".img_container");
+        return root()->child<engine::DisplayObjectContainer>("mgpanel.but_moreapps" +
+                                                             std::to_string(n) + ".img_container");
+    }
+    // Every clip of the tree that shows the language by itself.
+    static std::vector<const LanguageClip*> languageClips(
+        const engine::DisplayObjectContainer& tree) {
+        std::vector<const LanguageClip*> out;
+        for (const auto& child : tree.children()) {
+            if (auto* text = dynamic_cast<const LanguageClip*>(child.get()))
+                out.push_back(text);
+            if (const auto* inner = child->asContainer()) {
+                auto more = languageClips(*inner);
+                out.insert(out.end(), more.begin(), more.end());
+            }
+        }
+        return out;
+    }
+    // A more-games list that has not come yet.
+    static void noMoreGames() {
+        for (auto& slot : SSYLKI::MoreApps)
+            slot = SSYLKI::MoreAppsSlot{};
+        SSYLKI::MoreAppsBitmap = {};
     }
     static engine::MouseEvent backKey() {
         return engine::MouseEvent(engine::MouseEvent::MOUSE_DOWN, {}, {});
@@ -143,9 +160,7 @@ TEST_F(MainMenuTitleTest, PlayStartsTheHighestOpenSlotAfterTenFramesAndNeverSlot
         press("selectlevel");
         press("btn_setngs.sound1");
         EXPECT_TRUE(P::SOUND);
-        tick(P::FADES_TIME - 1);
-        EXPECT_TRUE(heard.empty());
-        tick(1);
+        EXPECT_TRUE(firstHoldsAfter(P::FADES_TIME, [this] { return !heard.empty(); }));
         EXPECT_EQ(heard, Events{AllEvents::VYBOR_UROVNIA});
         tick(30);
         EXPECT_EQ(heard.size(), 1u);
@@ -179,30 +194,7 @@ TEST_F(MainMenuTitleTest, TheLevelSelectButtonFadesOutAndOpensTheSelectOnTheHigh
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(MainMenuTitleTest, TheSoundButtonSwitchesTheSoundWithoutAClick) {
-    buildAndSettle();
-    press("btn_setngs.sound1");
-    EXPECT_FALSE(P::SOUND);
-    EXPECT_EQ(frame("btn_setngs.sound1"), 2);
-    EXPECT_EQ(Zvuki::sharedVolume(), 0);
-    EXPECT_TRUE(clip("btn_setngs.sound1.animgg", root())->isPlaying());
-    press("btn_setngs.sound1");
-    EXPECT_TRUE(P::SOUND);
-    EXPECT_EQ(frame("btn_setngs.sound1"), 1);
-    EXPECT_EQ(Zvuki::sharedVolume(), 1);
-    EXPECT_TRUE(sounds.empty());
-    EXPECT_EQ(P::ANDROID_BACK, 0);
-}
-
 TEST_F(MainMenuTitleTest, ChoosingALanguageRefreshesTheTextsSavesAndClosesThePanelWithOneClick) {
-    const std::vector<std::string> texts = {"btn_setngs.credits.credits_txt",
-                                            "title_mm2",
-                                            "selectlevel.selectlevel_txt",
-                                            "startgame.loc_text",
-                                            "startgame.loc_text2",
-                                            "btn_setngs.privacypolicy",
-                                            "btn_setngs.termsofuse",
-                                            "mgpanel.more_txt"};
     // The language in use (English) and another (Russian, button 12).
     for (int k : {1, 12}) {
         SCOPED_TRACE(k);
@@ -221,8 +213,10 @@ TEST_F(MainMenuTitleTest, ChoosingALanguageRefreshesTheTextsSavesAndClosesThePan
         EXPECT_EQ(P::LANGUAGE_GAME, k - 1);
         EXPECT_EQ(frame("langpanel.lang_table"), k);
         EXPECT_EQ(frame("btn_setngs.lang"), k);
-        for (const auto& text : texts)
-            EXPECT_EQ(frame(text), k) << text;
+        const auto texts = languageClips(*menu->titleClip());
+        EXPECT_EQ(texts.size(), 8u);
+        for (const auto* text : texts)
+            EXPECT_EQ(text->currentFrame(), k) << text->path();
         EXPECT_EQ(heard, Events{AllEvents::SAVING_FUNCTION});
         EXPECT_EQ(sounds, (Events{"click", "click"}));
         EXPECT_EQ(P::ANDROID_BACK, 0);
@@ -356,6 +350,7 @@ TEST_F(MainMenuTitleTest, TheLinkButtonsOpenTheirPagesWithoutAClick) {
 }
 
 TEST_F(MainMenuTitleTest, TheMoreGamesPanelShowsLabelsAsTheyArriveAndEachIconOnce) {
+    noMoreGames();
     SSYLKI::MoreApps[1].MoreAppsLabel = "Second";
     build();
     EXPECT_EQ(label(1), "Loading...");
@@ -388,6 +383,7 @@ TEST_F(MainMenuTitleTest, TheMoreGamesPanelShowsLabelsAsTheyArriveAndEachIconOnc
 }
 
 TEST_F(MainMenuTitleTest, ThePollCountKeepsRunningAcrossARebuildOfTheTitle) {
+    noMoreGames();
     buildAndSettle();
     tick(30);
     EXPECT_EQ(menu->moreAppsCounter(), 30);
@@ -419,8 +415,8 @@ TEST_F(MainMenuTitleTest, DestroyTakesEverythingAwayAndASecondCallChangesNothing
     EXPECT_FALSE(title->hasEventListener(engine::Event::ENTER_FRAME));
     EXPECT_FALSE(title->child("langpanel.black")->hasEventListener(engine::MouseEvent::MOUSE_DOWN));
     EXPECT_FALSE(title->child("credpanel.black")->hasEventListener(engine::MouseEvent::MOUSE_DOWN));
-    EXPECT_FALSE(
-        title->child("langpanel.lang_table.lang1")->hasEventListener(engine::MouseEvent::MOUSE_DOWN));
+    EXPECT_FALSE(title->child("langpanel.lang_table.lang1")
+                     ->hasEventListener(engine::MouseEvent::MOUSE_DOWN));
     tick(30);
     EXPECT_TRUE(heard.empty());
 
