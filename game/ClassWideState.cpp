@@ -5,6 +5,7 @@
 #include "game/PhisicConstants.h"
 #include "game/SSYLKI.h"
 #include "game/Zvuki.h"
+#include "game/levels/LevelFactory.h"
 #include "sdk/nativeextensions/ClassWideState.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void resetClassWideState() {
     AllReklama::resetForTests();
     SSYLKI::resetForTests();
     GameSettings::resetForTests();
+    levels::LevelFactory::resetForTests();
     nativeextensions::resetClassWideState();
 }
 
