@@ -290,6 +290,14 @@ TEST_F(Game77IosScoresTest, AnAchievementsRequestFromTheSelectReArmsItsButtonAtO
     EXPECT_TRUE(menu().achievementsArmed());
 }
 
+TEST_F(Game77DialogsTest,
+       AnAchievementsRequestFromTheSelectLeavesItsButtonUnansweringUntilTheAnswer) {
+    titleToSelect();
+    tap("show_ach");
+    EXPECT_FALSE(menu().achievementsArmed());
+    EXPECT_TRUE(tickUntil([this] { return menu().achievementsArmed(); }, 300));
+}
+
 TEST_F(Game77DialogsTest, AnAnswerThatComesWhenNoAskingScreenIsUpWaitsForTheNextScreen) {
     // Android: the leaderboard request from the select; its answer arrives in a level.
     titleToSelect();

@@ -159,6 +159,18 @@ protected:
     std::size_t analytics(const std::string& name) {
         return world.sdk().analytics().named(name).size();
     }
+    // The "level" parameter of every analytics event of the name, in order.
+    std::vector<std::string> levelsOf(const std::string& name) {
+        std::vector<std::string> out;
+        for (const auto& e : world.sdk().analytics().named(name))
+            out.push_back(e.params.get("level") ? e.params.get("level")->asString() : "?");
+        return out;
+    }
+    // How many times achievement n was unlocked (the score service traces each).
+    int unlocks(int n) const {
+        return static_cast<int>(
+            std::count(traces.begin(), traces.end(), std::to_string(n) + " vsiata"));
+    }
     // Milestones sent under a name.
     std::size_t milestones(const std::string& name) {
         std::size_t n = 0;

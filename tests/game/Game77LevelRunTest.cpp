@@ -29,7 +29,7 @@ TEST_F(Game77LevelRunTest, ALevelStartsOnLayerOneWithTheInLevelMenuOnLayerTwoAnd
     EXPECT_FALSE(game->menuUp());
     EXPECT_FALSE(selectUp());
     EXPECT_EQ(P::ANDROID_BACK, 10);
-    EXPECT_EQ(analytics("levelStart"), 1u);
+    EXPECT_EQ(levelsOf("levelStart"), std::vector<std::string>{"3"});
     const int t = P::LEVEL_TIME;
     tick(7);
     EXPECT_EQ(P::LEVEL_TIME, t + 7);
@@ -73,7 +73,7 @@ TEST_F(Game77LevelRunTest,
     tick(5);
     EXPECT_EQ(P::LEVEL_TIME, time);
     EXPECT_EQ(P::ANDROID_BACK, 10);
-    EXPECT_EQ(analytics("levelComplete"), 1u);
+    EXPECT_EQ(levelsOf("levelComplete"), std::vector<std::string>{"2"});
     EXPECT_EQ(analytics("levelFailed"), 0u);
     stub().lose();  // a second result cannot follow the first
     EXPECT_EQ(analytics("levelFailed"), 0u);
@@ -87,7 +87,8 @@ TEST_F(Game77LevelRunTest, ALossSavesAfterTheBetweenScreenIsUp) {
     });
     stub().lose();
     EXPECT_TRUE(betweenUpAtSave);
-    EXPECT_EQ(analytics("levelFailed"), 1u);
+    EXPECT_EQ(levelsOf("levelFailed"), std::vector<std::string>{"4"});
+    EXPECT_EQ(analytics("levelComplete"), 0u);
     EXPECT_EQ(P::LOOSE_LEVEL[3], 1);
     EXPECT_EQ(stored("loose")->asList()[3].asInt(), 1);
 }
@@ -131,7 +132,7 @@ TEST_F(Game77LevelRunTest, NextLevelStartsTheFollowingSlotAfterTheFifteenFrameFa
     EXPECT_FALSE(between().VIS());
     EXPECT_EQ(P::ANDROID_BACK, 10);
     EXPECT_EQ(P::LEVEL_TIME, 0);
-    EXPECT_EQ(analytics("levelStart"), 2u);
+    EXPECT_EQ(levelsOf("levelStart"), (std::vector<std::string>{"5", "6"}));
     // The old level's picture is gone and none of its handlers runs again.
     EXPECT_EQ(layer(1)->numChildren(), 1u);
     tick(P::FADES_TIME);
@@ -218,7 +219,40 @@ TEST_F(Game77LevelRunTest, TheTwoMilestonesAreSentOnEveryWinThatMeetsThem) {
     stub().win();
     EXPECT_EQ(milestones("BestScoreUnlock"), 2u);
     EXPECT_EQ(milestones("AllLevelsCompleted"), 2u);
+    EXPECT_EQ(unlocks(6), 2);
+    EXPECT_EQ(unlocks(7), 2);
 }
+
+TEST_F(Game77LevelRunTest, BelowTheTwoMilestonesAWinSendsNeither) {
+    playSlot(19);
+    stub().win();
+    EXPECT_EQ(milestones("BestScoreUnlock"), 0u);
+    EXPECT_EQ(milestones("AllLevelsCompleted"), 0u);  // slot 20 has no score yet
+    EXPECT_EQ(unlocks(6), 0);
+    EXPECT_EQ(unlocks(7), 0);
+}
+
+struct AchCase {
+    int slot;
+    int achievement;  // -1: none
+};
+
+class Game77AchInLevelTest : public Game77LevelRunTest,
+                             public ::testing::WithParamInterface<AchCase> {};
+
+TEST_P(Game77AchInLevelTest, AnInLevelAchievementUnlocksByClassNumberEveryTimeItIsSent) {
+    const auto c = GetParam();
+    playSlot(c.slot);
+    stub().ach();
+    stub().ach();
+    for (int n = 8; n <= 12; ++n)
+        EXPECT_EQ(unlocks(n), n == c.achievement ? 2 : 0) << n;
+}
+
+// Slots 12, 14, 4, 7 and 1 hold classes 16, 14, 10, 6 and 1; slot 2 holds class 11.
+INSTANTIATE_TEST_SUITE_P(Classes, Game77AchInLevelTest,
+                         ::testing::Values(AchCase{12, 8}, AchCase{14, 9}, AchCase{4, 10},
+                                           AchCase{7, 11}, AchCase{1, 12}, AchCase{2, -1}));
 
 TEST_F(Game77LevelRunTest, ASlotWhoseLevelIsNotInTheBuildIsNotStartedAndTheSelectComesBack) {
     levels::LevelFactory::set(P::LEVEL_ARRAY[2], nullptr);  // slot 3
