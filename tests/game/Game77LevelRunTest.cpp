@@ -314,3 +314,32 @@ TEST_F(Game77FirstLevelTest,
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every level of the build, started from the select and left by the back key.
+class Game77ShippedLevelTest : public Game77Fixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { bootToTitle(); }
+};
+
+TEST_P(Game77ShippedLevelTest, EachSlotOfTheBuildStartsRunsAndIsLeftForTheSelect) {
+    const int s = GetParam();
+    if (!levels::LevelFactory::has(P::LEVEL_ARRAY[static_cast<std::size_t>(s - 1)]))
+        GTEST_SKIP() << "slot " << s << " has no level in this build";
+    playSlot(s);
+    ASSERT_NE(game->level(), nullptr);
+    tick(100);
+    EXPECT_FALSE(world.driver().back());
+    tick(levels::NadpisiNaUrovne::CLOSING_FRAMES);
+    EXPECT_EQ(game->level(), nullptr);
+    tick(P::FADES_TIME);
+    EXPECT_EQ(layer(1)->numChildren(), 1u);  // the select alone, its fade done
+    EXPECT_TRUE(selectUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Game77ShippedLevelTest, ::testing::Range(1, 21));
+
+}  // namespace
+}  // namespace game::testing
