@@ -326,8 +326,6 @@ protected:
 
 TEST_P(Game77ShippedLevelTest, EachSlotOfTheBuildStartsRunsAndIsLeftForTheSelect) {
     const int s = GetParam();
-    if (!levels::LevelFactory::has(P::LEVEL_ARRAY[static_cast<std::size_t>(s - 1)]))
-        GTEST_SKIP() << "slot " << s << " has no level in this build";
     playSlot(s);
     ASSERT_NE(game->level(), nullptr);
     tick(100);
@@ -339,7 +337,16 @@ TEST_P(Game77ShippedLevelTest, EachSlotOfTheBuildStartsRunsAndIsLeftForTheSelect
     EXPECT_TRUE(selectUp());
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, Game77ShippedLevelTest, ::testing::Range(1, 21));
+std::vector<int> slotsOfTheBuild() {
+    std::vector<int> slots;
+    for (int s = 1; s <= PhisicConstants::SLOTS; ++s)
+        if (levels::LevelFactory::has(
+                PhisicConstants::LEVEL_ARRAY[static_cast<std::size_t>(s - 1)]))
+            slots.push_back(s);
+    return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Game77ShippedLevelTest, ::testing::ValuesIn(slotsOfTheBuild()));
 
 }  // namespace
 }  // namespace game::testing
