@@ -8,6 +8,8 @@
 #include "game/levels/Level654.h"
 #include "game/levels/Level655.h"
 #include "game/levels/Level656.h"
+#include "game/levels/Level657.h"
+#include "game/levels/Level658.h"
 #include "game/levels/Level659.h"
 #include "game/levels/Level660.h"
 #include "game/levels/Level661.h"
@@ -19,6 +21,7 @@
 #include "game/levels/Level667.h"
 #include "game/levels/Level668.h"
 #include "game/levels/Level669.h"
+#include "game/levels/Level670.h"
 
 namespace game::levels {
 
@@ -31,7 +34,7 @@ std::shared_ptr<AllLevels> makeLevel(std::shared_ptr<engine::DisplayObjectContai
 
 using Table = std::array<LevelFactory::Maker, LevelFactory::CLASSES>;
 
-// Class number n at index n - 1; a new level class adds its line here.
+// Class number n at index n - 1.
 Table shipped() {
     Table t{};
     t[0] = &makeLevel<Level651>;
@@ -40,6 +43,8 @@ Table shipped() {
     t[3] = &makeLevel<Level654>;
     t[4] = &makeLevel<Level655>;
     t[5] = &makeLevel<Level656>;
+    t[6] = &makeLevel<Level657>;
+    t[7] = &makeLevel<Level658>;
     t[8] = &makeLevel<Level659>;
     t[9] = &makeLevel<Level660>;
     t[10] = &makeLevel<Level661>;
@@ -51,6 +56,7 @@ Table shipped() {
     t[16] = &makeLevel<Level667>;
     t[17] = &makeLevel<Level668>;
     t[18] = &makeLevel<Level669>;
+    t[19] = &makeLevel<Level670>;
     return t;
 }
 
