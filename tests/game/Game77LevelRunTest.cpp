@@ -47,6 +47,15 @@ TEST_F(Game77LevelRunTest, PressesOnThePictureCountAndPressesOnTheInLevelMenuDoN
     EXPECT_EQ(P::LEVEL_CLICKS, 2);
 }
 
+TEST_F(Game77LevelRunTest, AHintRequestWritesTheSlotBeforeTheLevelShowsIt) {
+    playSlot(1);
+    int writes = 0;
+    world.storageBackend().setObserver([&](const std::string&, std::string_view) { ++writes; });
+    tap("hint", 2);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(P::HINTS_BOO);
+}
+
 TEST_F(Game77LevelRunTest, TheClockStopsAtSixThousandFrames) {
     playSlot(2);
     tick(6100);

@@ -239,6 +239,22 @@ TEST_F(Game77SlotTest, AFirstStartOnAndroidSignsInAfterTheTitleAndSavesWhenItAns
     EXPECT_TRUE(stored("info")->asList()[5].asBool());
 }
 
+TEST_F(Game77SlotTest, ASignInOrSignOutReportAndALanguageChoiceEachWriteTheSlot) {
+    boot();
+    tick(100);
+    ASSERT_TRUE(titleUp());
+    tick(5);  // the pre-game sign-in has answered
+    countWrites();
+    P::GOOGLE_START_GAME_POKAZ = false;
+    game->allScores()->dispatchEvent(AllEvents(AllEvents::SIGN_OUT_GOOGLE_STATS));
+    EXPECT_EQ(slotWrites, 1);
+    EXPECT_FALSE(stored("info")->asList()[5].asBool());
+    P::LANGUAGE_GAME = 9;
+    menu().dispatchEvent(AllEvents(AllEvents::SAVING_FUNCTION));
+    EXPECT_EQ(slotWrites, 2);
+    EXPECT_EQ(stored("info")->asList()[1].asInt(), 9);
+}
+
 // Stored data is outside input: every bad field reads as its initial value.
 struct BadSlotCase {
     const char* name;
