@@ -22,6 +22,8 @@ struct SdkNativeSide::State {
     std::weak_ptr<engine::EventDispatcher> context;
     // Ids, configuration, identity, pictures and analytics.
     SdkCallAnswers services;
+    // Wallet, inventory, catalog, store and timed events.
+    SdkPlayerData playerData;
 
     void post(const std::string& code, std::optional<std::string> level) {
         auto ctx = std::static_pointer_cast<engine::ExtensionContext>(context.lock());
@@ -161,6 +163,12 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
                    })) {
         return *served;
     }
+    if (auto served = playerData.answer(
+            name, args, [this](const std::string& code, std::optional<std::string> level) {
+                post(code, std::move(level));
+            })) {
+        return *served;
+    }
     return {};
 }
 
@@ -207,6 +215,8 @@ SdkNativeSide::SdkNativeSide(Settings settings) : state_(std::make_shared<State>
     state_->settings = std::move(settings);
     // The shipped placeholder pictures stand in for the network.
     state_->services.pictures().setServedFolder(state_->settings.assetsDir + "/pictures");
+    state_->playerData.load(state_->readFile("defaultGameData.json"),
+                            state_->readFile("defaultPlayerData.json"));
     std::weak_ptr<State> weak = state_;
     engine::ExtensionContext::registerImplementation(
         nativeextensions::sdk::Nuvolane::EXTENSION_ID,
@@ -279,6 +289,10 @@ PictureService& SdkNativeSide::pictures() {
 
 SdkCallAnswers& SdkNativeSide::services() {
     return state_->services;
+}
+
+SdkPlayerData& SdkNativeSide::playerData() {
+    return state_->playerData;
 }
 
 bool SdkNativeSide::attached() const {

@@ -10,6 +10,7 @@
 
 #include "engine/NativeExtension.h"
 #include "sim/SdkCallAnswers.h"
+#include "sim/SdkPlayerData.h"
 
 namespace sim {
 
@@ -101,6 +102,8 @@ public:
     PictureService& pictures();
     // The answers of the service calls (privacy value, login state, ads, ...).
     SdkCallAnswers& services();
+    // The player's data and the catalog, store and timed events.
+    SdkPlayerData& playerData();
 
     // Every function name that the bridge's native calls use.
     static const std::set<std::string>& knownFunctions();

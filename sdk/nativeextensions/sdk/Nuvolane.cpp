@@ -21,6 +21,12 @@
 #include "sdk/nativeextensions/sdk/helpers/packages/PackagesHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerDataHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/promotions/PromotionsHelper.h"
+#include "sdk/nativeextensions/sdk/data/dailybonus/NuvolaneDailyBonus.h"
+#include "sdk/nativeextensions/sdk/data/playerdata/UniquePlayerItemData.h"
+#include "sdk/nativeextensions/sdk/helpers/NativeCall.h"
+#include "sdk/nativeextensions/sdk/helpers/dailybonus/DailyBonus.h"
+#include "sdk/nativeextensions/sdk/helpers/playerdata/Inventory.h"
+#include "sdk/nativeextensions/sdk/helpers/playerdata/UniquePlayerItem.h"
 
 namespace nativeextensions::sdk {
 
@@ -320,6 +326,295 @@ void Nuvolane::RequestServerTime() {
     Log("RequestServerTime");
     callNative("ffiRequestServerTime");
 }
+
+// --- native calls: player data, catalog, store and timed events -------------
+// Each operation follows the one wrapper convention of helpers::NativeCall.
+
+namespace {
+
+using data::playerdata::UniquePlayerItemData;
+using helpers::NativeCall;
+
+// The unique-item record for the native side: the catalog item's values (all
+// defaults when the catalog lacks the item, or does not exist yet) and the
+// unique item's own five fields.
+UniquePlayerItemData uniqueItemRecord(const helpers::gamedata::NuvolaneGameDataHelper* gameData,
+                                      const helpers::playerdata::UniquePlayerItem& unique,
+                                      bool* found = nullptr) {
+    const auto item = gameData ? gameData->GetItemById(unique.Id) : nullptr;
+    if (found)
+        *found = item != nullptr;
+    UniquePlayerItemData record = item ? UniquePlayerItemData(*item) : UniquePlayerItemData();
+    record.status = unique.Status;
+    record.uniqueId = unique.UniqueId;
+    record.amount = unique.Amount;
+    record.delta = unique.Delta;
+    record.uniqueProperties = unique.UniqueProperties;
+    return record;
+}
+
+Nuvolane::Text perksText(const Nuvolane::PerkItems& perkItems) {
+    if (!perkItems)
+        return std::nullopt;
+    return json::stringify(data::field::write(perkItems));
+}
+
+// A live-event date: a number as it is, a text by the number rule, null 0, a
+// boolean 1 or 0.
+double liveEventDate(const engine::NativeValue& answer) {
+    if (const auto* d = std::get_if<double>(&answer))
+        return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&answer))
+        return *i;
+    if (const auto* b = std::get_if<bool>(&answer))
+        return *b ? 1 : 0;
+    return NativeCall::readReal(answer);
+}
+
+constexpr const char* NULL_UNIQUE_ITEM_ERROR = "uniquePlayerItem cannot be null";
+
+}  // namespace
+
+Nuvolane::Text Nuvolane::GetNuvolaneGameDataFromSdk() {
+    return NativeCall::text("GetNuvolaneGameDataFromSdk", "ffiGetNuvolaneGameData");
+}
+Nuvolane::Text Nuvolane::GetWalletFromSdk() {
+    return NativeCall::text("GetWalletFromSdk", "ffiGetWallet");
+}
+Nuvolane::Text Nuvolane::GetInventoryFromSdk() {
+    return NativeCall::text("GetInventoryFromSdk", "ffiGetInventory");
+}
+void Nuvolane::AddCurrencyToWallet(std::int32_t currencyId, std::int32_t amount, const Text& reason,
+                                   const Text& location, const Text& reasonDetails,
+                                   const Text& transactionId) {
+    NativeCall::none(
+        "AddCurrencyToWallet", "ffiAddCurrencyToWallet",
+        NativeCall::args(currencyId, amount, reason, location, reasonDetails, transactionId));
+}
+void Nuvolane::SubtractCurrencyFromWallet(std::int32_t currencyId, std::int32_t amount,
+                                          const Text& reason, const Text& location,
+                                          const Text& reasonDetails, const Text& transactionId) {
+    NativeCall::none(
+        "SubtractCurrencyFromWallet", "ffiSubtractCurrencyFromWallet",
+        NativeCall::args(currencyId, amount, reason, location, reasonDetails, transactionId));
+}
+void Nuvolane::AddItemToInventory(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                                  const Text& location, const Text& reasonDetails,
+                                  const Text& transactionId) {
+    NativeCall::none(
+        "AddItemToInventory", "ffiAddItemToInventory",
+        NativeCall::args(itemId, amount, reason, location, reasonDetails, transactionId));
+}
+void Nuvolane::SubtractItemFromInventory(std::int32_t itemId, std::int32_t amount,
+                                         const Text& reason, const Text& location,
+                                         const Text& reasonDetails, const Text& transactionId) {
+    NativeCall::none(
+        "SubtractItemFromInventory", "ffiSubtractItemFromInventory",
+        NativeCall::args(itemId, amount, reason, location, reasonDetails, transactionId));
+}
+void Nuvolane::SetCurrencyLimit(std::int32_t currencyId, std::int32_t limit) {
+    NativeCall::none("SetCurrencyLimit", "ffiSetCurrencyLimit",
+                     NativeCall::args(currencyId, limit));
+}
+void Nuvolane::SetItemLimit(std::int32_t itemId, std::int32_t limit) {
+    NativeCall::none("SetItemLimit", "ffiSetItemLimit", NativeCall::args(itemId, limit));
+}
+void Nuvolane::ResetPlayerData() {
+    NativeCall::none("ResetPlayerData", "ffiResetPlayerData");
+}
+void Nuvolane::ResetInventory() {
+    NativeCall::none("ResetInventory", "ffiResetInventory");
+}
+void Nuvolane::ResetWallet() {
+    NativeCall::none("ResetWallet", "ffiResetWallet");
+}
+void Nuvolane::UpdatePlayerData() {
+    NativeCall::none("UpdatePlayerData", "ffiUpdatePlayerData");
+}
+void Nuvolane::processUserDataTransactions(const Text& transactions, const Text& reason,
+                                           const Text& location, const Text& reasonDetails,
+                                           const Text& transactionId) {
+    NativeCall::none(
+        "processUserDataTransactions", "ffiProcessUserDataTransactions",
+        NativeCall::args(transactions, reason, location, reasonDetails, transactionId));
+}
+
+Nuvolane::UniqueItemPtr Nuvolane::CreateUniqueItem(std::int32_t itemId, const Text& uniqueId) {
+    if (!isSupported())
+        return nullptr;
+    Log("CreateUniqueItem");
+    if (uniqueId && uniqueId->find(' ') != std::string::npos)
+        throw std::invalid_argument("UniqueId cannot contain whitespace, for uniqueId: " +
+                                    *uniqueId);
+    const auto answer =
+        NativeCall::readText(callNative("ffiCreateUniqueItem", NativeCall::args(itemId, uniqueId)));
+    return helpers::playerdata::Inventory::uniqueItemFrom(
+        UniquePlayerItemData::FromJSONString(answer));
+}
+
+void Nuvolane::AddUniqueItemToInventory(const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                                        const Text& location, const Text& reasonDetails,
+                                        const Text& transactionId) {
+    if (!isSupported())
+        return;
+    Log("AddUniqueItemToInventory");
+    if (!uniquePlayerItem)
+        throw std::invalid_argument(NULL_UNIQUE_ITEM_ERROR);
+    const auto itemText = uniqueItemRecord(GameData.get(), *uniquePlayerItem).toJSONString();
+    callNative("ffiAddUniqueItemToInventory",
+               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+}
+
+void Nuvolane::UpdateUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,
+                                             const Text& reason, const Text& location,
+                                             const Text& reasonDetails, const Text& transactionId) {
+    if (!isSupported())
+        return;
+    Log("UpdateUniqueItemFromInventory");
+    if (!uniquePlayerItem)
+        throw std::invalid_argument(NULL_UNIQUE_ITEM_ERROR);
+    const auto itemText = uniqueItemRecord(GameData.get(), *uniquePlayerItem).toJSONString();
+    callNative("ffiUpdateUniqueItemFromInventory",
+               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+}
+
+void Nuvolane::RemoveUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,
+                                             const Text& reason, const Text& location,
+                                             const Text& reasonDetails, const Text& transactionId) {
+    if (!isSupported())
+        return;
+    Log("RemoveUniqueItemFromInventory");
+    Text itemText;
+    if (uniquePlayerItem) {
+        bool found = false;
+        const auto record = uniqueItemRecord(GameData.get(), *uniquePlayerItem, &found);
+        if (found)
+            itemText = record.toJSONString();
+    }
+    callNative("ffiRemoveUniqueItemFromInventory",
+               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+}
+
+void Nuvolane::BuyBundle(std::int32_t bundleId, const Text& reason, const Text& location,
+                         const Text& reasonDetails, const Text& transactionId,
+                         const PerkItems& perkItems) {
+    NativeCall::none("BuyBundle", "ffiBuyBundle",
+                     NativeCall::args(bundleId, reason, location, reasonDetails, transactionId,
+                                      perksText(perkItems)));
+}
+void Nuvolane::OpenGacha(std::int32_t gachaId, const Text& reason, const Text& location,
+                         const Text& reasonDetails, const PerkItems& perkItems) {
+    NativeCall::none(
+        "OpenGacha", "ffiOpenGacha",
+        NativeCall::args(gachaId, reason, location, reasonDetails, perksText(perkItems)));
+}
+
+Nuvolane::Text Nuvolane::GetAllPackages() {
+    return NativeCall::text("GetAllPackages", "ffiGetAllPackages");
+}
+Nuvolane::Text Nuvolane::GetPackage(const Text& key) {
+    return NativeCall::text("GetPackage", "ffiGetPackage", NativeCall::args(key));
+}
+void Nuvolane::RequestPromotions() {
+    NativeCall::none("RequestPromotions", "ffiRequestPromotions");
+}
+Nuvolane::Text Nuvolane::GetAllPromotions() {
+    return NativeCall::text("GetAllPromotions", "ffiGetAllPromotions");
+}
+Nuvolane::Text Nuvolane::GetBundlePromotion(std::int32_t bundleId) {
+    return NativeCall::text("GetBundlePromotion", "ffiGetBundlePromotion",
+                            NativeCall::args(bundleId));
+}
+Nuvolane::Text Nuvolane::GetPackagePromotion(const Text& packageId) {
+    return NativeCall::text("GetPackagePromotion", "ffiGetPackagePromotion",
+                            NativeCall::args(packageId));
+}
+void Nuvolane::ShowPromotionScreen(std::int32_t promotionId) {
+    NativeCall::none("ShowPromotionScreen", "ffiShowPromotionScreen",
+                     NativeCall::args(promotionId));
+}
+void Nuvolane::RequestDailyBonus() {
+    NativeCall::none("RequestDailyBonus", "ffiRequestDailyBonus");
+}
+void Nuvolane::ShowDailyBonus() {
+    if (!isSupported())
+        return;
+    Log("ShowDailyBonus");
+    ShowDailyBonusNative();
+}
+void Nuvolane::ShowDailyBonusNative() {
+    callNative("ffiShowDailyBonus");
+}
+std::shared_ptr<helpers::dailybonus::DailyBonus> Nuvolane::GetDailyBonusConfig() {
+    const auto answer = NativeCall::run("GetDailyBonusConfig", "ffiGetDailyBonusConfig");
+    if (!answer)
+        return nullptr;
+    const auto config =
+        data::dailybonus::NuvolaneDailyBonus::FromJSONString(NativeCall::readText(*answer));
+    return std::make_shared<helpers::dailybonus::DailyBonus>(config.url, config.type, config.days);
+}
+void Nuvolane::CollectDailyBonus() {
+    NativeCall::none("CollectDailyBonus", "ffiCollectDailyBonus");
+}
+void Nuvolane::RequestSplashScreen(const Text& type) {
+    NativeCall::none("RequestSplashScreen", "ffiRequestSplashScreen", NativeCall::args(type));
+}
+void Nuvolane::ShowSplashScreen() {
+    NativeCall::none("ShowSplashScreen", "ffiShowSplashScreen");
+}
+void Nuvolane::ClaimToken(const Text& token, const Text& rewardType) {
+    NativeCall::none("ClaimToken", "ffiClaimToken", NativeCall::args(token, rewardType));
+}
+void Nuvolane::RequestLiveEvent() {
+    NativeCall::none("RequestLiveEvent", "ffiRequestLiveEvent");
+}
+void Nuvolane::OpenLiveEvent() {
+    NativeCall::none("OpenLiveEvent", "ffiOpenLiveEvent");
+}
+Nuvolane::Text Nuvolane::GetLiveEventConfig() {
+    return NativeCall::text("GetLiveEventConfig", "ffiGetLiveEventConfig");
+}
+double Nuvolane::GetLiveEventStartDate() {
+    const auto answer = NativeCall::run("GetLiveEventStartDate", "ffiGetLiveEventStartDate");
+    return answer ? liveEventDate(*answer) : -1;
+}
+double Nuvolane::GetLiveEventEndDate() {
+    const auto answer = NativeCall::run("GetLiveEventEndDate", "ffiGetLiveEventEndDate");
+    return answer ? liveEventDate(*answer) : -1;
+}
+void Nuvolane::RequestTieredEvents() {
+    NativeCall::none("RequestTieredEvents", "ffiRequestTieredEvents");
+}
+std::optional<std::vector<data::tieredevents::TieredEvent>> Nuvolane::GetAllTieredEvents() {
+    const auto answer = NativeCall::run("GetAllTieredEvents", "ffiGetAllTieredEvents");
+    const auto text = answer ? NativeCall::readText(*answer) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    Log(*text);
+    std::vector<data::tieredevents::TieredEvent> events;
+    for (const auto& e : data::convert::listElements(helpers::JSONHelper::JsonDecodeString(text)))
+        events.push_back(data::tieredevents::TieredEvent::FromJSONObject(e));
+    return events;
+}
+std::optional<data::tieredevents::TieredEventProgress> Nuvolane::GetTieredEventProgress(
+    std::int32_t tieredEventId) {
+    const auto answer = NativeCall::run("GetTieredEventProgress", "ffiGetTieredEventProgress",
+                                        NativeCall::args(tieredEventId));
+    const auto text = answer ? NativeCall::readText(*answer) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    Log(*text);
+    return data::tieredevents::TieredEventProgress::FromJSONString(text);
+}
+void Nuvolane::ShowTieredEventProgress(std::int32_t tieredEventId) {
+    NativeCall::none("ShowTieredEventProgress", "ffiShowTieredEventProgress",
+                     NativeCall::args(tieredEventId));
+}
+void Nuvolane::claimTierReward(std::int32_t tieredEventId, std::int32_t tierId) {
+    NativeCall::none("claimTierReward", "ffiClaimTierReward",
+                     NativeCall::args(tieredEventId, tierId));
+}
+// --- end of native calls: player data, catalog, store and timed events ------
 
 // --- status handling --------------------------------------------------------
 

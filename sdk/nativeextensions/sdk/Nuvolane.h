@@ -17,6 +17,9 @@
 #include "engine/NativeExtension.h"
 #include "sdk/nativeextensions/sdk/data/TrackingCurrency.h"
 #include "sdk/nativeextensions/sdk/data/TrackingItem.h"
+#include "sdk/nativeextensions/sdk/data/playerdata/PerkItemData.h"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEvent.h"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEventProgress.h"
 
 namespace nativeextensions::sdk::helpers::gamedata {
 class NuvolaneGameDataHelper;
@@ -32,6 +35,12 @@ class PromotionsHelper;
 }
 namespace nativeextensions::sdk::helpers {
 class NativeCall;
+}
+namespace nativeextensions::sdk::helpers::playerdata {
+class UniquePlayerItem;
+}
+namespace nativeextensions::sdk::helpers::dailybonus {
+class DailyBonus;
 }
 
 namespace nativeextensions::sdk {
@@ -257,6 +266,90 @@ public:
     std::shared_ptr<helpers::packages::PackagesHelper> Packages;
     std::shared_ptr<helpers::promotions::PromotionsHelper> Promotions;
 
+    // --- native calls: player data, catalog, store and timed events -----------
+    // Wallet, inventory, unique items, bundles and gachas. Changes are made by the
+    // native side, which reports the new state with a player-data status.
+    using PerkItems = std::optional<std::vector<data::playerdata::PerkItemData>>;
+    using UniqueItemPtr = std::shared_ptr<helpers::playerdata::UniquePlayerItem>;
+    Text GetNuvolaneGameDataFromSdk();
+    Text GetWalletFromSdk();
+    Text GetInventoryFromSdk();
+    void AddCurrencyToWallet(std::int32_t currencyId, std::int32_t amount, const Text& reason,
+                             const Text& location, const Text& reasonDetails = std::nullopt,
+                             const Text& transactionId = std::nullopt);
+    void SubtractCurrencyFromWallet(std::int32_t currencyId, std::int32_t amount,
+                                    const Text& reason, const Text& location,
+                                    const Text& reasonDetails = std::nullopt,
+                                    const Text& transactionId = std::nullopt);
+    void AddItemToInventory(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                            const Text& location, const Text& reasonDetails = std::nullopt,
+                            const Text& transactionId = std::nullopt);
+    void SubtractItemFromInventory(std::int32_t itemId, std::int32_t amount, const Text& reason,
+                                   const Text& location, const Text& reasonDetails = std::nullopt,
+                                   const Text& transactionId = std::nullopt);
+    void SetCurrencyLimit(std::int32_t currencyId, std::int32_t limit);
+    void SetItemLimit(std::int32_t itemId, std::int32_t limit);
+    void ResetPlayerData();
+    void ResetInventory();
+    void ResetWallet();
+    void UpdatePlayerData();
+    void processUserDataTransactions(const Text& transactions, const Text& reason,
+                                     const Text& location, const Text& reasonDetails,
+                                     const Text& transactionId);
+    // A uniqueId with a blank throws std::invalid_argument before any call; a null
+    // or malformed answer gives a unique item with every field at its default.
+    UniqueItemPtr CreateUniqueItem(std::int32_t itemId, const Text& uniqueId = std::nullopt);
+    // The unique item goes out as the JSON text of a record built from the
+    // catalog's item of the same id. Add and update throw std::invalid_argument for
+    // a null item; remove sends null for it, and for an item the catalog lacks.
+    void AddUniqueItemToInventory(const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                                  const Text& location, const Text& reasonDetails,
+                                  const Text& transactionId);
+    void UpdateUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId);
+    void RemoveUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                                       const Text& location, const Text& reasonDetails,
+                                       const Text& transactionId);
+    // Perk items go out as the JSON text of the list, or null.
+    void BuyBundle(std::int32_t bundleId, const Text& reason, const Text& location,
+                   const Text& reasonDetails = std::nullopt,
+                   const Text& transactionId = std::nullopt,
+                   const PerkItems& perkItems = std::nullopt);
+    void OpenGacha(std::int32_t gachaId, const Text& reason, const Text& location,
+                   const Text& reasonDetails = std::nullopt,
+                   const PerkItems& perkItems = std::nullopt);
+
+    // Packages, promotions, daily bonus, splash screen, rewards, live and tiered events.
+    Text GetAllPackages();
+    void RequestPromotions();
+    Text GetAllPromotions();
+    Text GetBundlePromotion(std::int32_t bundleId);
+    Text GetPackagePromotion(const Text& packageId);
+    void ShowPromotionScreen(std::int32_t promotionId);
+    void RequestDailyBonus();
+    void ShowDailyBonus();
+    // Null on an unsupported device; otherwise never null.
+    std::shared_ptr<helpers::dailybonus::DailyBonus> GetDailyBonusConfig();
+    void CollectDailyBonus();
+    void RequestSplashScreen(const Text& type = std::nullopt);
+    void ShowSplashScreen();
+    void ClaimToken(const Text& token, const Text& rewardType);
+    void RequestLiveEvent();
+    void OpenLiveEvent();
+    Text GetLiveEventConfig();
+    // The answer read as a number; -1 on an unsupported device.
+    double GetLiveEventStartDate();
+    double GetLiveEventEndDate();
+    void RequestTieredEvents();
+    // Null for a null answer (and on an unsupported device).
+    std::optional<std::vector<data::tieredevents::TieredEvent>> GetAllTieredEvents();
+    std::optional<data::tieredevents::TieredEventProgress> GetTieredEventProgress(
+        std::int32_t tieredEventId);
+    void ShowTieredEventProgress(std::int32_t tieredEventId);
+    void claimTierReward(std::int32_t tieredEventId, std::int32_t tierId);
+    // --- end of native calls: player data, catalog, store and timed events ----
+
     // Read-only views of the start-up settings, for the operations that read them.
     bool privacyPolicyCheckEnabled() const { return checkPrivacyPolicy; }
     bool coppa() const { return coppaEnabled; }
@@ -272,6 +365,10 @@ public:
 
 protected:
     void CheckPrivacyPolicy();
+    // Store packages by key, for the façade and classes built on it.
+    Text GetPackage(const Text& key);
+    // The daily-bonus screen's native call, without a test of its own.
+    virtual void ShowDailyBonusNative();
 
     // One native call on the SDK's context; the native side's error passes to the
     // caller. Every façade operation goes through here.

@@ -70,16 +70,20 @@
 #include "sdk/nativeextensions/sdk/events/splashscreen/SplashScreenOpenShopEvent.h"
 #include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventProgressClosedEvent.h"
 #include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventProgressOpenEvent.h"
+#include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventUpdatedEvent.h"
 #include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventsAvailableEvent.h"
 #include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventsErrorEvent.h"
 #include "sdk/nativeextensions/sdk/events/tieredevents/TieredEventsNotAvailableEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/GameStateUpdatedEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/OtherUsersGameStateDataLoadedEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/PlayerDataEmptyGachaEvent.h"
+#include "sdk/nativeextensions/sdk/events/userdata/PlayerDataNewUniqueItemEvent.h"
+#include "sdk/nativeextensions/sdk/events/userdata/PlayerDataUpdatedEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataAvailableEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataErrorEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataHandleMergeEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataLockErrorEvent.h"
+#include "sdk/nativeextensions/sdk/events/userdata/UserDataMergeConflictEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataMergeFailedEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataMergeSuccessfulEvent.h"
 #include "sdk/nativeextensions/sdk/events/userdata/UserDataSyncErrorEvent.h"
@@ -120,7 +124,8 @@ const std::vector<StatusDecoder::Row>& StatusDecoder::rows() {
          &make<events::tieredevents::TieredEventsAvailableEvent>, nullptr},
         {SDKEvents::TIERED_EVENTS_NOT_AVAILABLE,
          &make<events::tieredevents::TieredEventsNotAvailableEvent>, nullptr},
-        {SDKEvents::TIERED_EVENT_UPDATED, nullptr, nullptr},  // event class comes with its records
+        {SDKEvents::TIERED_EVENT_UPDATED, &make<events::tieredevents::TieredEventUpdatedEvent>,
+         nullptr},
         {SDKEvents::TIERED_EVENT_PROGRESS_OPEN,
          &make<events::tieredevents::TieredEventProgressOpenEvent>, nullptr},
         {SDKEvents::TIERED_EVENT_PROGRESS_CLOSED,
@@ -145,18 +150,18 @@ const std::vector<StatusDecoder::Row>& StatusDecoder::rows() {
          &make<events::configdata::FirebaseRemoteConfigUpdatedEvent>, nullptr},
         {SDKEvents::USER_DATA_AVAILABLE, &make<events::userdata::UserDataAvailableEvent>,
          &Nuvolane::stepUserDataAvailable},
-        {SDKEvents::PLAYER_DATA_UPDATED, nullptr,
-         &Nuvolane::stepPlayerDataUpdated},  // event class comes with its records
+        {SDKEvents::PLAYER_DATA_UPDATED, &make<events::userdata::PlayerDataUpdatedEvent>,
+         &Nuvolane::stepPlayerDataUpdated},
         {SDKEvents::PLAYER_DATA_EMPTY_GACHA, &make<events::userdata::PlayerDataEmptyGachaEvent>,
          nullptr},
-        {SDKEvents::PLAYER_DATA_NEW_UNIQUE_ITEM, nullptr,
-         nullptr},  // event class comes with its records
+        {SDKEvents::PLAYER_DATA_NEW_UNIQUE_ITEM,
+         &make<events::userdata::PlayerDataNewUniqueItemEvent>, nullptr},
         {SDKEvents::USER_DATA_ERROR, &make<events::userdata::UserDataErrorEvent>, nullptr},
         {SDKEvents::GAME_STATE_UPDATED, &make<events::userdata::GameStateUpdatedEvent>, nullptr},
         {SDKEvents::OTHER_USERS_GAME_STATE_DATA_LOADED,
          &make<events::userdata::OtherUsersGameStateDataLoadedEvent>, nullptr},
-        {SDKEvents::USER_DATA_MERGE_CONFLICT, nullptr,
-         nullptr},  // event class comes with its records
+        {SDKEvents::USER_DATA_MERGE_CONFLICT, &make<events::userdata::UserDataMergeConflictEvent>,
+         nullptr},
         {SDKEvents::USER_DATA_MERGE_SUCCESSFUL,
          &make<events::userdata::UserDataMergeSuccessfulEvent>,
          &Nuvolane::stepUserDataMergeSuccessful},

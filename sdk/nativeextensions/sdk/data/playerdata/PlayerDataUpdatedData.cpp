@@ -1,0 +1,1 @@
+#include "sdk/nativeextensions/sdk/data/playerdata/PlayerDataUpdatedData.h"
