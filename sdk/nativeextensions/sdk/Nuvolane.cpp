@@ -455,27 +455,29 @@ Nuvolane::UniqueItemPtr Nuvolane::CreateUniqueItem(std::int32_t itemId, const Te
 void Nuvolane::AddUniqueItemToInventory(const UniqueItemPtr& uniquePlayerItem, const Text& reason,
                                         const Text& location, const Text& reasonDetails,
                                         const Text& transactionId) {
-    if (!isSupported())
-        return;
-    Log("AddUniqueItemToInventory");
-    if (!uniquePlayerItem)
-        throw std::invalid_argument(NULL_UNIQUE_ITEM_ERROR);
-    const auto itemText = uniqueItemRecord(GameData.get(), *uniquePlayerItem).toJSONString();
-    callNative("ffiAddUniqueItemToInventory",
-               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+    sendUniqueItem("AddUniqueItemToInventory", "ffiAddUniqueItemToInventory", uniquePlayerItem,
+                   reason, location, reasonDetails, transactionId);
 }
 
 void Nuvolane::UpdateUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,
                                              const Text& reason, const Text& location,
-                                             const Text& reasonDetails, const Text& transactionId) {
+                                             const Text& reasonDetails,
+                                             const Text& transactionId) {
+    sendUniqueItem("UpdateUniqueItemFromInventory", "ffiUpdateUniqueItemFromInventory",
+                   uniquePlayerItem, reason, location, reasonDetails, transactionId);
+}
+
+void Nuvolane::sendUniqueItem(const char* operation, const char* function,
+                              const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                              const Text& location, const Text& reasonDetails,
+                              const Text& transactionId) {
     if (!isSupported())
         return;
-    Log("UpdateUniqueItemFromInventory");
+    Log(operation);
     if (!uniquePlayerItem)
         throw std::invalid_argument(NULL_UNIQUE_ITEM_ERROR);
     const auto itemText = uniqueItemRecord(GameData.get(), *uniquePlayerItem).toJSONString();
-    callNative("ffiUpdateUniqueItemFromInventory",
-               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+    callNative(function, NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
 }
 
 void Nuvolane::RemoveUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,

@@ -402,6 +402,10 @@ private:
 
     void NuvolaneInit();
     void RegisterDevice(const Text& store = std::nullopt);
+    // Add and update of a unique item: the same steps with another native function.
+    void sendUniqueItem(const char* operation, const char* function,
+                        const UniqueItemPtr& uniquePlayerItem, const Text& reason,
+                        const Text& location, const Text& reasonDetails, const Text& transactionId);
     // Points the context's status subscription at the stored instance only.
     static void bindStatusListener(Nuvolane* instance);
     void onExtStatus(engine::StatusEvent& e);
