@@ -1,26 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "sdk/nativeextensions/sdk/helpers/EntityAmount.h"
 
 namespace nativeextensions::sdk::helpers::promotions {
 
 // Something a promotion gives on top.
-class ExtraEntity {
+class ExtraEntity : public EntityAmount {
 public:
-    using Text = std::optional<std::string>;
-    ExtraEntity(std::int32_t id, Text type, std::int32_t amount)
-        : Id(id), Type(std::move(type)), Amount(amount) {}
-
-    std::int32_t GetId() const { return Id; }
-    const Text& GetType() const { return Type; }
-    std::int32_t GetAmount() const { return Amount; }
-
-private:
-    std::int32_t Id;
-    Text Type;
-    std::int32_t Amount;
+    using EntityAmount::EntityAmount;
 };
 
 }  // namespace nativeextensions::sdk::helpers::promotions

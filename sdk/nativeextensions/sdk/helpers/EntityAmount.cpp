@@ -1,0 +1,1 @@
+#include "sdk/nativeextensions/sdk/helpers/EntityAmount.h"
