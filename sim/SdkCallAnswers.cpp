@@ -1,5 +1,7 @@
 #include "sim/SdkCallAnswers.h"
 
+#include "sim/NativeArgReader.h"
+
 namespace sim {
 
 namespace json = engine::json;
@@ -9,16 +11,11 @@ using engine::NativeValue;
 namespace {
 
 std::optional<std::string> textAt(const NativeArgs& args, std::size_t i) {
-    if (i < args.size()) {
-        if (const auto* s = std::get_if<std::string>(&args[i])) {
-            return *s;
-        }
-    }
-    return std::nullopt;
+    return NativeArgReader::text(args, i);
 }
 
 NativeValue orNull(const std::optional<std::string>& s) {
-    return s ? NativeValue(*s) : NativeValue();
+    return NativeArgReader::orNull(s);
 }
 
 json::Value jsonOrNull(const std::optional<std::string>& s) {

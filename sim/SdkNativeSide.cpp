@@ -1,5 +1,7 @@
 #include "sim/SdkNativeSide.h"
 
+#include "sim/NativeArgReader.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -94,15 +96,11 @@ private:
 };
 
 std::string textArg(const NativeArgs& args, std::size_t i) {
-    if (i < args.size()) {
-        if (const auto* s = std::get_if<std::string>(&args[i]))
-            return *s;
-    }
-    return {};
+    return NativeArgReader::text(args, i).value_or("");
 }
 
 NativeValue text(const std::optional<std::string>& s) {
-    return s ? NativeValue(*s) : NativeValue();
+    return NativeArgReader::orNull(s);
 }
 
 }  // namespace
@@ -157,17 +155,14 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
         return text(configValue(textArg(args, 0)));
     } else if (name == "ffiGetConfigAll") {
         return text(readFile("defaultGameConfig.json"));
-    } else if (auto served = services.answer(
-                   name, args, [this](const std::string& code, std::optional<std::string> level) {
-                       post(code, std::move(level));
-                   })) {
-        return *served;
-    }
-    if (auto served = playerData.answer(
-            name, args, [this](const std::string& code, std::optional<std::string> level) {
-                post(code, std::move(level));
-            })) {
-        return *served;
+    } else {
+        const auto poster = [this](const std::string& code, std::optional<std::string> level) {
+            post(code, std::move(level));
+        };
+        if (auto served = services.answer(name, args, poster))
+            return *served;
+        if (auto served = playerData.answer(name, args, poster))
+            return *served;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "sim/SdkPlayerData.h"
 
+#include "sim/NativeArgReader.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -11,21 +13,11 @@ using engine::NativeValue;
 namespace {
 
 std::optional<std::string> textAt(const NativeArgs& args, std::size_t i) {
-    if (i < args.size()) {
-        if (const auto* s = std::get_if<std::string>(&args[i]))
-            return *s;
-    }
-    return std::nullopt;
+    return NativeArgReader::text(args, i);
 }
 
 std::int32_t intAt(const NativeArgs& args, std::size_t i) {
-    if (i < args.size()) {
-        if (const auto* n = std::get_if<std::int32_t>(&args[i]))
-            return *n;
-        if (const auto* d = std::get_if<double>(&args[i]))
-            return engine::toInt32(*d);
-    }
-    return 0;
+    return NativeArgReader::integer(args, i);
 }
 
 json::Value parsed(const std::optional<std::string>& text) {
