@@ -1,39 +1,128 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/RunnerOptions.h"
 #include "app/ScriptRunner.h"
 #include "app/Transcript.h"
+#include "game/PhisicConstants.h"
 #include "game/game77.h"
 #include "sim/World.h"
 
 namespace app {
 namespace {
 
-// The scripts that ship with the runner play through on the devices they are for.
-TEST(ShippedScriptTest, TheFirstPlayScriptRunsToItsEndOnAnAndroidPhone) {
-    sim::World world;
+// A shipped script and what its transcript must show beyond its own
+// expectations. A script whose first line is "# Options: ..." is run with those
+// runner options, as a person would run it.
+struct ShippedScript {
+    const char* file;
+    std::vector<std::string> seen;
+    std::vector<std::string> unseen;
+};
+
+void PrintTo(const ShippedScript& s, std::ostream* os) {
+    *os << s.file;
+}
+
+const std::vector<ShippedScript> kScripts = {
+    {"first-play.txt",
+     {"layer1 + lvlt_051", "layer1 - lvlt_051", "event  Win", "track  levelComplete",
+      "save   KMR_QZ3_01"},
+     {}},
+    // Every slot's picture comes and goes; the achievements of the winning road
+    // are unlocked: first slot, slots 8, 16 and 19, the in-level ones of classes
+    // 1, 14 and 16, the best total and both last slots.
+    {"all-levels.txt",
+     {"layer1 + lvlt_051", "layer1 - lvlt_062", "layer2 + between_complete",
+      "layer2 + between_win_extra", "event  AchInLevel", "trace  0 vsiata", "trace  1 vsiata",
+      "trace  2 vsiata", "trace  3 vsiata", "trace  6 vsiata", "trace  7 vsiata", "trace  8 vsiata",
+      "trace  9 vsiata", "trace  12 vsiata",
+      "track  milestoneAchieved {\"name\":\"AllLevelsCompleted\"}"},
+     {"event  Loose", "layer2 + between_fail"}},
+    {"ios-and-losses.txt",
+     {"event  Loose", "layer2 + between_fail", "track  levelFailed", "event  Win",
+      "trace  0 vsiata"},
+     {}},
+};
+
+class ShippedScriptTest : public ::testing::TestWithParam<ShippedScript> {};
+
+// The scripts that ship with the runner play through on the devices they name.
+TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
+    const ShippedScript& s = GetParam();
+    const std::string path = std::string(G77_ASSETS_DIR) + "/scripts/" + s.file;
+
+    std::ifstream script(path);
+    ASSERT_TRUE(script) << path;
+    std::string first;
+    std::getline(script, first);
+    script.seekg(0);
+
+    std::vector<std::string> words{"game77"};
+    const std::string tag = "# Options:";
+    if (first.rfind(tag, 0) == 0) {
+        std::istringstream named(first.substr(tag.size()));
+        for (std::string w; named >> w;)
+            words.push_back(w);
+    }
+    std::vector<const char*> argv;
+    for (const auto& w : words)
+        argv.push_back(w.c_str());
+    int exitCode = -1;
+    auto options = parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), exitCode);
+    ASSERT_TRUE(options) << first;
+
+    sim::World world(options->world);
     Transcript transcript(world, nullptr);
     auto game = game::game77::create();
     transcript.setRoot(game);
     ScriptRunner runner(world, transcript, game);
-    std::ifstream script(std::string(G77_ASSETS_DIR) + "/scripts/first-play.txt");
-    ASSERT_TRUE(script);
     EXPECT_NO_THROW(runner.runAll(script));
-    // The transcript saw the run: the level's picture came and went, the win was an event.
+
     auto seen = [&](const std::string& text) {
         for (const auto& l : transcript.lines())
-            if (l.find(text) != std::string::npos) return true;
+            if (l.find(text) != std::string::npos)
+                return true;
         return false;
     };
-    EXPECT_TRUE(seen("layer1 + lvlt_051"));
-    EXPECT_TRUE(seen("layer1 - lvlt_051"));
-    EXPECT_TRUE(seen("event  Win"));
-    EXPECT_TRUE(seen("track  levelComplete"));
-    EXPECT_TRUE(seen("save   KMR_QZ3_01"));
+    for (const auto& text : s.seen)
+        EXPECT_TRUE(seen(text)) << text;
+    for (const auto& text : s.unseen)
+        EXPECT_FALSE(seen(text)) << text;
+    // However the run went, the total is the sum of the best scores.
+    const auto& hi = game::PhisicConstants::HI_SCORES;
+    EXPECT_EQ(game::PhisicConstants::SUM_SCORES, std::accumulate(hi.begin(), hi.end(), 0));
     game->parent()->removeChild(game);
 }
+
+// A script added to the folder is played by the suite too.
+TEST(ShippedScriptListTest, EveryScriptInTheFolderIsInTheTable) {
+    std::set<std::string> inFolder;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(G77_ASSETS_DIR) + "/scripts"))
+        inFolder.insert(e.path().filename().string());
+    std::set<std::string> inTable;
+    for (const auto& s : kScripts)
+        inTable.insert(s.file);
+    EXPECT_EQ(inFolder, inTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedScriptTest, ::testing::ValuesIn(kScripts),
+                         [](const ::testing::TestParamInfo<ShippedScript>& info) {
+                             std::string name;
+                             for (const char* c = info.param.file; *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace app
