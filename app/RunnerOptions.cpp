@@ -4,10 +4,41 @@
 
 #include <map>
 
+#include "game/All_Constants.h"
+#include "sdk/nativeextensions/gpg/GPGAchievementState.h"
+#include "sdk/nativeextensions/gpg/GPGAchievementType.h"
+#include "sdk/nativeextensions/gpg/GPGScoreOrder.h"
+
 namespace app {
+
+namespace {
+
+// The play-games console of the published game: its leaderboard and its
+// achievements exist on the service, so scores and unlocks are taken.
+void addGameConsole(sim::PlayGamesService::Config& config) {
+    using nativeextensions::gpg::GPGAchievementState;
+    using nativeextensions::gpg::GPGAchievementType;
+    using nativeextensions::gpg::GPGScoreOrder;
+    sim::PlayGamesService::Leaderboard board;
+    board.id = game::All_Constants::FOR_INIT_GOOGLE_GAMES;
+    board.name = "High score";
+    board.scoreOrder = GPGScoreOrder::LARGER_IS_BETTER;
+    config.leaderboards.push_back(board);
+    for (const char* id : game::All_Constants::ACH_STRING_AND) {
+        sim::PlayGamesService::Achievement a;
+        a.id = id;
+        a.name = id;
+        a.type = GPGAchievementType::STANDARD;
+        a.state = GPGAchievementState::REVEALED;
+        config.achievements.push_back(a);
+    }
+}
+
+}  // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode) {
     RunnerOptions o;
+    addGameConsole(o.world.playGames);
     CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
     cli.footer(
         "Script lines:\n"
@@ -27,7 +58,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     std::string size = "1280x720";
     cli.add_option("--screen", size, "full-screen size WIDTHxHEIGHT")->capture_default_str();
     std::string saveFolder;
-    cli.add_option("--save-folder", saveFolder, "folder of the save slot (default: kept in memory)");
+    cli.add_option("--save-folder", saveFolder,
+                   "folder of the save slot (default: kept in memory)");
     std::string consent = "given";
     cli.add_option("--consent", consent, "privacy-policy answer: given, refused, never")
         ->check(CLI::IsMember({"given", "refused", "never"}))
@@ -52,7 +84,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = cli.exit(e);
-        if (exitCode == 0) return std::nullopt;  // --help
+        if (exitCode == 0)
+            return std::nullopt;  // --help
         exitCode = 2;
         return std::nullopt;
     }
@@ -65,7 +98,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
 
     auto x = size.find('x');
     try {
-        if (x == std::string::npos) throw std::invalid_argument("x");
+        if (x == std::string::npos)
+            throw std::invalid_argument("x");
         o.world.fullScreenWidth = std::stoi(size.substr(0, x));
         o.world.fullScreenHeight = std::stoi(size.substr(x + 1));
         if (o.world.fullScreenWidth <= 0 || o.world.fullScreenHeight <= 0)
@@ -76,7 +110,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         return std::nullopt;
     }
 
-    if (!saveFolder.empty()) o.world.saveFolder = saveFolder;
+    if (!saveFolder.empty())
+        o.world.saveFolder = saveFolder;
     if (consent == "never") {
         o.world.sdk.privacyPolicyAccepted.reset();
     } else {
@@ -88,8 +123,10 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         o.world.sdk.ageGate->passed = ageGate == "passed";
     }
     o.world.sdk.consentDelayFrames = consentDelay;
-    if (!script.empty()) o.script = script;
-    if (!transcript.empty()) o.transcript = transcript;
+    if (!script.empty())
+        o.script = script;
+    if (!transcript.empty())
+        o.transcript = transcript;
     exitCode = 0;
     return o;
 }

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/All_Constants.h"
+
 namespace app {
 namespace {
 
 std::optional<RunnerOptions> parse(std::vector<std::string> args, int& code) {
     args.insert(args.begin(), "game77");
     std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
     return parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), code);
 }
 
@@ -27,6 +30,20 @@ TEST(RunnerOptionsTest, DefaultsAreAnAndroidDeviceThatGivesConsent) {
     EXPECT_TRUE(o->world.sdk.ageGate->passed);
     EXPECT_FALSE(o->script);
     EXPECT_FALSE(o->world.saveFolder);
+}
+
+TEST(RunnerOptionsTest, ThePlayGamesServiceKnowsTheGamesLeaderboardAndEveryAchievement) {
+    int code = -1;
+    auto o = parse({}, code);
+    ASSERT_TRUE(o);
+    const auto& pg = o->world.playGames;
+    ASSERT_EQ(pg.leaderboards.size(), 1u);
+    EXPECT_EQ(pg.leaderboards[0].id, game::All_Constants::FOR_INIT_GOOGLE_GAMES);
+    std::vector<std::string> ids;
+    for (const auto& a : pg.achievements)
+        ids.push_back(a.id);
+    EXPECT_EQ(ids, std::vector<std::string>(game::All_Constants::ACH_STRING_AND.begin(),
+                                            game::All_Constants::ACH_STRING_AND.end()));
 }
 
 TEST(RunnerOptionsTest, TheDeviceAndTheConsentAnswersAreSet) {
@@ -50,10 +67,12 @@ TEST(RunnerOptionsTest, TheDeviceAndTheConsentAnswersAreSet) {
 }
 
 TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
-    for (std::vector<std::string> bad :
-         {std::vector<std::string>{"--platform", "windows"}, {"--screen", "wide"},
-          {"--screen", "0x720"}, {"--consent", "maybe"}, {"--consent-delay", "-3"},
-          {"--no-such-option"}}) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--platform", "windows"},
+                                         {"--screen", "wide"},
+                                         {"--screen", "0x720"},
+                                         {"--consent", "maybe"},
+                                         {"--consent-delay", "-3"},
+                                         {"--no-such-option"}}) {
         int code = -1;
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();

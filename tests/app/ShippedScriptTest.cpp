@@ -46,7 +46,7 @@ const std::vector<ShippedScript> kScripts = {
       "trace  2 vsiata", "trace  3 vsiata", "trace  6 vsiata", "trace  7 vsiata", "trace  8 vsiata",
       "trace  9 vsiata", "trace  12 vsiata",
       "track  milestoneAchieved {\"name\":\"AllLevelsCompleted\"}"},
-     {"event  Loose", "layer2 + between_fail"}},
+     {"event  Loose", "layer2 + between_fail", "_FAILED"}},
     {"ios-and-losses.txt",
      {"event  Loose", "layer2 + between_fail", "track  levelFailed", "event  Win",
       "trace  0 vsiata"},
