@@ -32,6 +32,16 @@ void PrintTo(const ShippedScript& s, std::ostream* os) {
     *os << s.file;
 }
 
+// Lines showing that each level picture, lvlt_051 to lvlt_070, came and went.
+std::vector<std::string> everyLevelPictureAnd(std::vector<std::string> lines) {
+    for (int n = 51; n <= 70; ++n) {
+        const std::string symbol = "lvlt_0" + std::to_string(n);
+        lines.push_back("layer1 + " + symbol);
+        lines.push_back("layer1 - " + symbol);
+    }
+    return lines;
+}
+
 const std::vector<ShippedScript> kScripts = {
     {"first-play.txt",
      {"layer1 + lvlt_051", "layer1 - lvlt_051", "event  Win", "track  levelComplete",
@@ -41,11 +51,11 @@ const std::vector<ShippedScript> kScripts = {
     // are unlocked: first slot, slots 8, 16 and 19, the in-level ones of classes
     // 1, 14 and 16, the best total and both last slots.
     {"all-levels.txt",
-     {"layer1 + lvlt_051", "layer1 - lvlt_062", "layer2 + between_complete",
-      "layer2 + between_win_extra", "event  AchInLevel", "trace  0 vsiata", "trace  1 vsiata",
-      "trace  2 vsiata", "trace  3 vsiata", "trace  6 vsiata", "trace  7 vsiata", "trace  8 vsiata",
-      "trace  9 vsiata", "trace  12 vsiata",
-      "track  milestoneAchieved {\"name\":\"AllLevelsCompleted\"}"},
+     everyLevelPictureAnd(
+         {"layer2 + between_complete", "layer2 + between_win_extra", "event  AchInLevel",
+          "trace  0 vsiata", "trace  1 vsiata", "trace  2 vsiata", "trace  3 vsiata",
+          "trace  6 vsiata", "trace  7 vsiata", "trace  8 vsiata", "trace  9 vsiata",
+          "trace  12 vsiata", "track  milestoneAchieved {\"name\":\"AllLevelsCompleted\"}"}),
      {"event  Loose", "layer2 + between_fail", "_FAILED"}},
     {"ios-and-losses.txt",
      {"event  Loose", "layer2 + between_fail", "track  levelFailed", "event  Win",
