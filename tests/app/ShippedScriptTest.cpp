@@ -57,6 +57,10 @@ const std::vector<ShippedScript> kScripts = {
           "trace  6 vsiata", "trace  7 vsiata", "trace  8 vsiata", "trace  9 vsiata",
           "trace  12 vsiata", "track  milestoneAchieved {\"name\":\"AllLevelsCompleted\"}"}),
      {"event  Loose", "layer2 + between_fail", "_FAILED"}},
+    // The tenth loss in a row earns achievement 4, and the service takes it.
+    {"ten-losses.txt",
+     {"trace  4 vsiata", "UNLOCK_ACHIEVEMENT_SUCCEEDED/{\"achievementId\":\"G77ACHIEVEMENT0004\"}"},
+     {"event  Win", "_FAILED"}},
     {"ios-and-losses.txt",
      {"event  Loose", "layer2 + between_fail", "track  levelFailed", "event  Win",
       "trace  0 vsiata"},
