@@ -762,11 +762,22 @@ void game77::SAVING(Event&) {
 // --- back key ---------------------------------------------------------------------------------
 
 void game77::keydown(engine::KeyboardEvent& e) {
-    if (e.keyCode() != engine::Keyboard::BACK || P::ANDROID_BACK == MAIN_MENU_STATE)
+    if (e.keyCode() != engine::Keyboard::BACK)
+        return;
+    holdOverlayBackState();
+    if (P::ANDROID_BACK == MAIN_MENU_STATE)
         return;
     e.preventDefault();
     e.stopImmediatePropagation();
     backAction();
+}
+
+// A screen beneath the overlay sets its own state when one of its fades ends (the select
+// opened under it, say); while the overlay is up the key stays the overlay's, over the screen
+// now settled beneath it. The overlay's own closing, like a fade beneath, keeps it swallowed.
+void game77::holdOverlayBackState() {
+    if (_kmrUniverse && P::ANDROID_BACK != SWALLOWED)
+        P::ANDROID_BACK = shownScreenBackState() + OVERLAY_OFFSET;
 }
 
 // Each action runs only while its screen is the one up and uncovered; a state that

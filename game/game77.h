@@ -133,6 +133,8 @@ private:
     void FAIL_ANIMATION(engine::Event&);
     void SAVING(engine::Event&);
     void keydown(engine::KeyboardEvent&);
+    // Gives the overlay back its state if a screen beneath it has set its own.
+    void holdOverlayBackState();
     // The back-key action of the current state, when its screen is the one up.
     void backAction();
     // The back-key state of the screen shown once the dialog or overlay is gone.

@@ -166,28 +166,92 @@ TEST_F(Game77DialogsTest, TheBackKeyClosesTheOverlayAtOnceWithoutItsFades) {
     EXPECT_EQ(P::ANDROID_BACK, 1);
 }
 
-TEST_F(Game77DialogsTest, ABackKeyThatOutlivesItsScreenIsSwallowed) {
-    // The overlay opened while the select still fades in: the select's fade end
-    // sets its own state under the overlay.
-    tap("selectlevel");
-    tick(P::FADES_TIME);
-    ASSERT_TRUE(selectUp());
-    tick(2);
-    // Its button is live during the fade.
-    menu().dispatchEvent(AllEvents(AllEvents::GOTOCOMICS));
+// The overlay opened while the select still fades in: the select's fade end
+// sets its own state under the overlay.
+class Game77OverlayDuringFadeTest : public Game77DialogsTest {
+protected:
+    static constexpr int INTO_FADE = 2;
+    // Opens the overlay INTO_FADE frames into the select's opening fade.
+    void openOverlayDuringTheSelectsFade() {
+        tap("selectlevel");
+        tick(P::FADES_TIME);
+        ASSERT_TRUE(selectUp());
+        tick(INTO_FADE);
+        tap("kmruests");  // live during the fade
+        ASSERT_NE(game->universe(), nullptr);
+    }
+    // Lets the select's fade end, the overlay not yet shown.
+    void letTheSelectSettle() {
+        tick(P::FADES_TIME - INTO_FADE);
+        ASSERT_NE(menu().selectClip(), nullptr);
+        ASSERT_EQ(menu().fadeCover(), nullptr);
+    }
+};
+
+TEST_F(Game77OverlayDuringFadeTest, TheBackKeyDuringTheFadeIsSwallowedAndLeavesBothAsTheyAre) {
+    openOverlayDuringTheSelectsFade();
+    EXPECT_FALSE(back());
+    EXPECT_NE(game->universe(), nullptr);
+    letTheSelectSettle();
+    EXPECT_NE(game->universe(), nullptr);
+}
+
+// Frames after the select settles before the key: the overlay still hidden, under its
+// second fade, and open with its buttons live.
+class Game77OverlayDuringFadeKeyTest : public Game77OverlayDuringFadeTest,
+                                       public ::testing::WithParamInterface<int> {};
+
+TEST_P(Game77OverlayDuringFadeKeyTest, TheBackKeyClosesTheOverlayAndTheNextLeavesTheSelect) {
+    openOverlayDuringTheSelectsFade();
+    letTheSelectSettle();
+    tick(GetParam());
     ASSERT_NE(game->universe(), nullptr);
-    tick(OVERLAY_FADES);
-    ASSERT_EQ(P::ANDROID_BACK, 1);
-    EXPECT_FALSE(back());  // the select is covered: nothing happens to it
-    tick(2 * P::FADES_TIME);
+    const int clicksBefore = clicks;
+    EXPECT_FALSE(back());
+    EXPECT_EQ(game->universe(), nullptr);
+    EXPECT_EQ(layer(3)->numChildren(), 0u);
+    EXPECT_EQ(clicks, clicksBefore);  // nothing done to the select beneath
     EXPECT_TRUE(selectUp());
-    ASSERT_NE(game->universe(), nullptr);
-    closeOverlayByItsButton();
-    EXPECT_EQ(P::ANDROID_BACK, 1);  // the screen actually shown
-    back();
+    EXPECT_EQ(menu().fadeCover(), nullptr);
+    EXPECT_EQ(P::ANDROID_BACK, 1);
+    EXPECT_FALSE(back());
     tick(2 * P::FADES_TIME);
     EXPECT_TRUE(titleUp());
     EXPECT_EQ(P::ANDROID_BACK, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayStages, Game77OverlayDuringFadeKeyTest,
+                         ::testing::Values(0, PhisicConstants::FADES_TIME, OVERLAY_FADES));
+
+TEST_F(Game77OverlayDuringFadeTest, ClosedByItsButtonItLeavesTheSelectState) {
+    openOverlayDuringTheSelectsFade();
+    tick(OVERLAY_FADES);
+    closeOverlayByItsButton();
+    EXPECT_TRUE(selectUp());
+    EXPECT_EQ(P::ANDROID_BACK, 1);
+    EXPECT_FALSE(back());
+    tick(2 * P::FADES_TIME);
+    EXPECT_TRUE(titleUp());
+}
+
+TEST_F(Game77OverlayDuringFadeTest,
+       OverTheTitleTheKeyIsNeitherTheSystemsNorTheTitlesUntilItCloses) {
+    // The select left for the title under the overlay before it showed.
+    openOverlayDuringTheSelectsFade();
+    letTheSelectSettle();
+    tap("returnmain");
+    EXPECT_FALSE(back());  // the select's closing fade
+    tick(P::FADES_TIME);
+    ASSERT_TRUE(titleUp());
+    for (const char* when : {"during the title's opening fade", "after it"}) {
+        EXPECT_FALSE(back()) << when;
+        EXPECT_TRUE(titleUp()) << when;
+        EXPECT_NE(game->universe(), nullptr) << when;
+        tick(P::FADES_TIME);
+    }
+    closeOverlayByItsButton();
+    EXPECT_EQ(P::ANDROID_BACK, 0);
+    EXPECT_TRUE(back());
 }
 
 // --- back-key table ------------------------------------------------------------------------
