@@ -17,11 +17,7 @@ class Level660Test : public testing::LevelPlay<Level660> {
 protected:
     bool anyHandler() { return LevelPlay::anyHandler({"z_egg"}); }
     // Pressed on the egg and released after `frames` frames.
-    void holdEgg(int frames) {
-        pressOn("z_egg");
-        tick(frames);
-        driver.release();
-    }
+    void holdEgg(int frames) { holdOn("z_egg", frames); }
 };
 
 TEST_F(Level660Test, ThePictureStartsOnItsFirstFrameAndPressesElsewhereDoNothing) {

@@ -21,11 +21,7 @@ protected:
         return ch->playing() ? ch->symbol() : "";
     }
     // Pressed on the board and released after `frames` frames.
-    void holdBoard(int frames) {
-        pressOn("z_doska");
-        tick(frames);
-        driver.release();
-    }
+    void holdBoard(int frames) { holdOn("z_doska", frames); }
 };
 
 TEST_F(Level661Test, ThePictureStartsOnItsFirstFrameAndPressesElsewhereDoNothing) {

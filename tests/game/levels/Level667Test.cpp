@@ -22,11 +22,7 @@ protected:
     void randomAnswers(std::vector<double> values) {
         runtime.loop().setRandom(std::make_unique<engine::ScriptedRandom>(std::move(values)));
     }
-    void holdCoin(int frames) {
-        pressOn("z_coin");
-        tick(frames);
-        driver.release();
-    }
+    void holdCoin(int frames) { holdOn("z_coin", frames); }
     // Both holds made, and the level idle for the first tap.
     void bothHolds() {
         holdCoin(50);

@@ -15,11 +15,7 @@ constexpr engine::Point kAway{640, 600};
 
 class Level668Test : public testing::LevelPlay<Level668> {
 protected:
-    void holdHer(int frames) {
-        pressOn("z_her");
-        tick(frames);
-        driver.release();
-    }
+    void holdHer(int frames) { holdOn("z_her", frames); }
     bool anyHandler() { return LevelPlay::anyHandler({"z_bal", "z_her"}); }
 };
 

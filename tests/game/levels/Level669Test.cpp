@@ -18,11 +18,7 @@ constexpr engine::Point kAway{640, 600};
 
 class Level669Test : public testing::LevelPlay<Level669> {
 protected:
-    void holdVexel(int frames) {
-        pressOn("z_vexel");
-        tick(frames);
-        driver.release();
-    }
+    void holdVexel(int frames) { holdOn("z_vexel", frames); }
     // Cup and teapot tapped, and the level idle for the hold.
     void cupAndTeapot() {
         tapOn("z_cup");

@@ -25,11 +25,7 @@ protected:
         driver.release();
         tick(25);
     }
-    void holdVexel(int frames) {
-        pressOn("z_vexel");
-        tick(frames);
-        driver.release();
-    }
+    void holdVexel(int frames) { holdOn("z_vexel", frames); }
     bool anyHandler() { return LevelPlay::anyHandler({"z_vexel"}); }
     static bool loopPlays() {
         return Zvuki::loopChannel()->playing() && Zvuki::loopChannel()->symbol() == "s070_fire";

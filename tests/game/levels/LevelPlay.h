@@ -44,6 +44,12 @@ protected:
     }
     void tapOn(std::string_view instance) { driver.tapOn(instance, level->picture().get()); }
     void pressOn(std::string_view instance) { driver.pressOn(instance, level->picture().get()); }
+    // Pressed on the instance and released after `frames` frames.
+    void holdOn(std::string_view instance, int frames) {
+        pressOn(instance);
+        tick(frames);
+        driver.release();
+    }
     // Presses at a point and moves by (dx, dy); the pointer stays down.
     void drag(engine::Point from, double dx, double dy) {
         driver.press(from);
