@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Makes outside input safe to put in a message: at most `limit` bytes of the
+// input are shown (cut on a character boundary, with "..." and the full size
+// after a cut), and control bytes, DEL and bytes that are not well-formed UTF-8
+// are written as \n, \t, \r, \\ or \xHH so that a message is one printable line.
+class InputQuote {
+public:
+    static constexpr std::size_t defaultLimit = 120;
+
+    // The escaped, bounded text without quotes around it.
+    static std::string bounded(std::string_view text, std::size_t limit = defaultLimit);
+    // bounded() between single quotes: 'text'.
+    static std::string quoted(std::string_view text, std::size_t limit = defaultLimit);
+};
+
+}  // namespace engine
