@@ -106,6 +106,12 @@ std::string slotText() {
     return std::to_string(P::CURRENT_LEVEL);
 }
 
+// On the way from a level to the menu: after the extra level the select shows slot 1's page.
+void leaveTheExtraLevel() {
+    if (P::CURRENT_LEVEL > P::LOSS_SLOTS)
+        P::CURRENT_LEVEL = 1;
+}
+
 }  // namespace
 
 // --- construction ---------------------------------------------------------------------
@@ -453,8 +459,7 @@ void game77::startHint(Event&) {
 }
 
 void game77::gotoMenu(Event&) {
-    if (P::CURRENT_LEVEL > P::LOSS_SLOTS)
-        P::CURRENT_LEVEL = 1;
+    leaveTheExtraLevel();
     P::GOTOMAIN = true;
     if (_LEVEL) {
         _LEVEL->removeEventListener(AllEvents::WIN, this, &game77::winLevel);
@@ -549,6 +554,9 @@ void game77::restartingAll(Event&) {
     if (!P::GOTOMAIN && START_LEVEL())
         return;
     // The menu after "GoTomenu"; also when the next slot's level is not in this build.
+    // The in-level menu's button may have asked for it during the closing fade, when
+    // "GoTomenu" is no longer heard, so the extra level's step is taken here too.
+    leaveTheExtraLevel();
     P::GOTOMAIN = false;
     Menu();
 }
@@ -674,6 +682,7 @@ void game77::gotoUniverse(Event&) {
 
 void game77::START_UNIVERSE() {
     _kmrUniverse = std::make_shared<screens::KMR_Universe>(_camera3);
+    screensBeneathHear(false);
     _kmrUniverse->addEventListener(AllEvents::SMENA_GRAFIKI, this, &game77::endUniverse);
     P::ANDROID_BACK += OVERLAY_OFFSET;
 }
@@ -685,7 +694,17 @@ void game77::endUniverse(Event&) {
     auto overlay = std::move(_kmrUniverse);
     overlay->removeEventListener(AllEvents::SMENA_GRAFIKI, this, &game77::endUniverse);
     overlay->DESTROY();
+    screensBeneathHear(true);
     P::ANDROID_BACK = shownScreenBackState();
+}
+
+// The overlay is hidden under its covers while it opens and closes, and the covers let
+// presses through: the layers beneath are made deaf for its whole life instead.
+void game77::screensBeneathHear(bool hear) {
+    for (auto* beneath : {_camera.get(), _camera2.get()}) {
+        beneath->setMouseEnabled(hear);
+        beneath->setMouseChildren(hear);
+    }
 }
 
 // The state follows the screen actually shown, not the one the dialog or the

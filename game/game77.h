@@ -125,6 +125,8 @@ private:
     void gotoUniverse(engine::Event&);
     void START_UNIVERSE();
     void endUniverse(engine::Event&);
+    // Whether presses reach layers 1 and 2 (not while the overlay exists).
+    void screensBeneathHear(bool hear);
     void submitScore(engine::Event&);
     void ShowAchiev(engine::Event&);
     void ADD_ALLSCORES_LISTENERS();

@@ -190,6 +190,11 @@ void MainMenu::updateMoreApps() {
 
 void MainMenu::DEL_LIS_MAIN() {
     titleHandlers_.removeAll();
+    // An open panel's buttons go too: the title is being left, and closing a panel
+    // would hand the back key to the system during the fade.
+    langHandlers_.removeAll();
+    _lang_ar.clear();
+    creditsHandlers_.removeAll();
     P::ANDROID_BACK = -1;
 }
 
@@ -564,9 +569,6 @@ void MainMenu::destroy() {
             if (table->parent() == _parent.get())
                 _parent->removeChild(table.get());
             DEL_LIS_MAIN();
-            langHandlers_.removeAll();
-            creditsHandlers_.removeAll();
-            _lang_ar.clear();
             table.reset();
         }
     } else if (select) {

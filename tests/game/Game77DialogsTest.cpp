@@ -235,21 +235,21 @@ TEST_F(Game77OverlayDuringFadeTest, ClosedByItsButtonItLeavesTheSelectState) {
 }
 
 TEST_F(Game77OverlayDuringFadeTest,
-       OverTheTitleTheKeyIsNeitherTheSystemsNorTheTitlesUntilItCloses) {
-    // The select left for the title under the overlay before it showed.
+       UnderTheHiddenOverlayTheSelectsBackButtonIsDeafAndTheSelectStays) {
+    // The select settled under the overlay before it showed; its back button lies beneath.
     openOverlayDuringTheSelectsFade();
     letTheSelectSettle();
-    tap("returnmain");
-    EXPECT_FALSE(back());  // the select's closing fade
-    tick(P::FADES_TIME);
-    ASSERT_TRUE(titleUp());
-    for (const char* when : {"during the title's opening fade", "after it"}) {
-        EXPECT_FALSE(back()) << when;
-        EXPECT_TRUE(titleUp()) << when;
-        EXPECT_NE(game->universe(), nullptr) << when;
-        tick(P::FADES_TIME);
-    }
+    world.driver().press(world.driver().find("returnmain", layer(1))->centre());
+    world.driver().release();
+    EXPECT_EQ(menu().fadeCover(), nullptr);
+    tick(OVERLAY_FADES);
+    ASSERT_TRUE(selectUp());
+    EXPECT_NE(game->universe(), nullptr);
     closeOverlayByItsButton();
+    EXPECT_EQ(P::ANDROID_BACK, 1);
+    EXPECT_FALSE(back());
+    tick(2 * P::FADES_TIME);
+    EXPECT_TRUE(titleUp());
     EXPECT_EQ(P::ANDROID_BACK, 0);
     EXPECT_TRUE(back());
 }
