@@ -556,7 +556,8 @@ void game77::restartingAll(Event&) {
     // The menu after "GoTomenu"; also when the next slot's level is not in this build.
     // The in-level menu's button may have asked for it during the closing fade, when
     // "GoTomenu" is no longer heard, so the extra level's step is taken here too.
-    leaveTheExtraLevel();
+    if (P::GOTOMAIN)
+        leaveTheExtraLevel();
     P::GOTOMAIN = false;
     Menu();
 }

@@ -148,8 +148,9 @@ protected:
                 break;
         }
     }
-    bool overSelect() const { return GetParam().over != Over::Between && !overBetween19(); }
-    bool overBetween19() const { return GetParam().over == Over::BetweenAt19; }
+    bool overSelect() const {
+        return GetParam().over == Over::Select || GetParam().over == Over::SelectFading;
+    }
     void openOverlay() {
         tap("kmruests", overSelect() ? 1 : 2);
         ASSERT_NE(game->universe(), nullptr);
@@ -254,7 +255,8 @@ TEST_F(Game77TransitionPressTest, TheFirstLevelButtonUnderTheOpeningOverlayStart
     EXPECT_EQ(P::ANDROID_BACK, 1);
 }
 
-TEST_F(Game77TransitionPressTest, TheBackKeyEveryFrameUnderTheOverlayEndsOnTheScreenBeneath) {
+TEST_F(Game77TransitionPressTest,
+       TheExtraLevelPressedEveryFrameUnderTheOpeningOverlayIsDeafAndTheKeysLeadOnFromSlot19) {
     playSlot(19);
     stub().win();
     const engine::Point extra = pointOf("level_ex", 2);
