@@ -36,7 +36,7 @@ int hexDigit(char c) {
 }
 
 // The key's text with JSON escapes read, as far as naming a key needs: \uXXXX of
-// an ASCII letter gives the letter, other escapes their character or a stand-in.
+// an ASCII character gives it, \" \\ \/ theirs, other escapes a stand-in.
 std::string keyText(std::string_view raw) {
     std::string key;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -46,7 +46,7 @@ std::string keyText(std::string_view raw) {
         }
         const char e = raw[++i];
         if (e != 'u') {
-            key += e;
+            key += (e == '"' || e == '\\' || e == '/') ? e : '?';
             continue;
         }
         int code = 0;
