@@ -102,8 +102,8 @@ struct Service<GameCenterClient::Device> {
     static std::unique_ptr<GameCenterClient::Device> make() { return std::make_unique<NoDevice>(); }
     static GameCenterClient::Device* current() { return GameCenterClient::Device::current(); }
     static void touch(GameCenterClient::Device& device) {
-        (void)GameCenterClient::isSupported();
-        (void)device;
+        EXPECT_FALSE(device.supported());
+        EXPECT_FALSE(GameCenterClient::isSupported());
     }
 };
 
