@@ -7,28 +7,22 @@
 
 namespace engine {
 
-namespace {
-EventLoop* g_current = nullptr;
-}
-
 EventLoop::EventLoop()
-    : previous_(g_current),
-      random_(std::make_unique<SeededRandom>(std::random_device{}())),
-      clock_(std::make_unique<SystemClock>()) {
-    g_current = this;
-}
+    : random_(std::make_unique<SeededRandom>(std::random_device{}())),
+      clock_(std::make_unique<SystemClock>()) {}
 
 EventLoop::~EventLoop() {
     // Dispatchers that outlive the loop must not reach back into it.
     frameListeners_.clear();
-    g_current = previous_;
+    instance_.leave();
 }
 
-EventLoop* EventLoop::current() { return g_current; }
+EventLoop* EventLoop::current() { return CurrentInstance<EventLoop>::current(); }
 
 EventLoop& EventLoop::require() {
-    if (g_current == nullptr) throw std::logic_error("no EventLoop is running");
-    return *g_current;
+    EventLoop* loop = current();
+    if (loop == nullptr) throw std::logic_error("no EventLoop is running");
+    return *loop;
 }
 
 void EventLoop::post(std::function<void()> task) { queue_.push_back(std::move(task)); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CurrentInstance.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LocalClock.h"
 #include "engine/RandomSource.h"
@@ -28,7 +29,7 @@ namespace engine {
 // counts and nothing plays.
 //
 // There is one current loop (a test makes its own); objects reach it through
-// EventLoop::current(). Destroying it restores the loop that was current before.
+// EventLoop::current(). Destroying it restores the newest loop still alive.
 class EventLoop {
 public:
     using TraceSink = std::function<void(std::string_view)>;
@@ -97,7 +98,7 @@ private:
     void broadcastEnterFrame();
     void compactFrameListeners();
 
-    EventLoop* previous_ = nullptr;
+    CurrentInstance<EventLoop> instance_{this};
     double frameRate_ = 24;
     std::uint64_t frames_ = 0;
     std::deque<std::function<void()>> queue_;

@@ -2,32 +2,23 @@
 
 namespace engine {
 
-namespace {
-GameCenterClient::Device* g_device = nullptr;
-}
+GameCenterClient::Device::Device() = default;
 
-GameCenterClient::Device::Device() : previous_(g_device) {
-    g_device = this;
-}
-
-GameCenterClient::Device::~Device() {
-    // Devices are stacked like loops; tolerate an out-of-order destruction.
-    if (g_device == this)
-        g_device = previous_;
-}
+GameCenterClient::Device::~Device() = default;
 
 GameCenterClient::Device* GameCenterClient::Device::current() {
-    return g_device;
+    return CurrentInstance<Device>::current();
 }
 
 bool GameCenterClient::isSupported() {
-    return g_device != nullptr && g_device->supported();
+    Device* device = Device::current();
+    return device != nullptr && device->supported();
 }
 
 std::shared_ptr<GameCenterClient> GameCenterClient::create() {
     if (!isSupported())
         return nullptr;
-    return g_device->client();
+    return Device::current()->client();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/CurrentInstance.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GameCenterEvent.h"
 
@@ -26,8 +27,8 @@ namespace engine {
 //
 // Which device this is: a GameCenterClient::Device installed by the platform layer
 // (the simulator in a headless run) follows the EventLoop pattern: constructing one
-// makes it the current device, destroying it restores the previous one. Without a
-// device the client is not supported.
+// makes it the current device, destroying it restores the newest one still alive.
+// Without a device the client is not supported.
 class GameCenterClient : public EventDispatcher {
 public:
     class Device {
@@ -44,7 +45,7 @@ public:
         virtual std::shared_ptr<GameCenterClient> client() = 0;
 
     private:
-        Device* previous_ = nullptr;
+        CurrentInstance<Device> instance_{this};
     };
 
     // Whether this device has a Game Center client at all.

@@ -1,5 +1,7 @@
 #include "engine/HeadlessDriver.h"
 
+#include <cstdio>
+
 #include "engine/Keyboard.h"
 #include "engine/MouseEvent.h"
 
@@ -163,8 +165,15 @@ void HeadlessDriver::invoke(std::string reason, std::optional<std::vector<std::s
 }
 
 const std::vector<std::string>& HeadlessDriver::recordTrace() {
-    rt_.loop().setTraceSink([this](std::string_view line) { trace_.emplace_back(line); });
-    return trace_;
+    // The sink outlives the driver (a world drops its driver before its runtime):
+    // once the lines have gone it prints, as the loop does without a sink.
+    rt_.loop().setTraceSink([lines = std::weak_ptr(trace_)](std::string_view line) {
+        if (auto kept = lines.lock())
+            kept->emplace_back(line);
+        else
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    return *trace_;
 }
 
 }  // namespace engine

@@ -76,7 +76,7 @@ public:
 
     // Collects trace output from now on (instead of printing it).
     const std::vector<std::string>& recordTrace();
-    const std::vector<std::string>& traceLines() const { return trace_; }
+    const std::vector<std::string>& traceLines() const { return *trace_; }
 
     Runtime& runtime() { return rt_; }
 
@@ -88,7 +88,8 @@ private:
     Runtime& rt_;
     Point pointer_;
     bool down_ = false;
-    std::vector<std::string> trace_;
+    // Shared with the loop's trace sink, which holds it weakly.
+    std::shared_ptr<std::vector<std::string>> trace_ = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace engine

@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-Library* g_current = nullptr;
-
 using nlohmann::json;
 
 // Deep enough for any real art; deeper means a symbol contains itself.
@@ -145,33 +143,28 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
 
 }  // namespace
 
-Library::Library() : previous_(g_current) {
-    g_current = this;
-}
+Library::Library() = default;
 
+// A throw here still runs the destructor (the delegated constructor has ended),
+// which takes the library out of the current ones.
 Library::Library(const std::filesystem::path& clipsFolder) : Library() {
-    try {
-        loadFolder(clipsFolder);
-        validate();
-    } catch (...) {
-        g_current = previous_;
-        throw;
-    }
+    loadFolder(clipsFolder);
+    validate();
 }
 
 Library::~Library() {
-    if (g_current == this)
-        g_current = previous_;
+    instance_.leave();
 }
 
 Library* Library::current() {
-    return g_current;
+    return CurrentInstance<Library>::current();
 }
 
 Library& Library::require() {
-    if (g_current == nullptr)
+    Library* library = current();
+    if (library == nullptr)
         throw std::logic_error("no Library is current");
-    return *g_current;
+    return *library;
 }
 
 std::filesystem::path Library::defaultClipsFolder() {

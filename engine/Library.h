@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "engine/ClipSymbol.h"
+#include "engine/CurrentInstance.h"
 #include "engine/MovieClip.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ public:
 // in it, in name order), and the registry of C++ classes that give clips their
 // frame scripts. The format of a manifest is in docs/engine.md.
 //
-// Constructing a library makes it current; destroying it restores the previous one.
+// Constructing a library makes it current; destroying it restores the newest one
+// still alive.
 class Library {
 public:
     using Factory = std::function<std::shared_ptr<MovieClip>()>;
@@ -88,7 +90,7 @@ public:
 private:
     std::shared_ptr<MovieClip> build(const ClipSymbol& s, int depth) const;
 
-    Library* previous_ = nullptr;
+    CurrentInstance<Library> instance_{this};
     std::map<std::string, ClipSymbol, std::less<>> symbols_;
     std::map<std::string, Factory, std::less<>> factories_;
 };

@@ -14,28 +14,22 @@ extern char** environ;
 
 namespace engine {
 
-namespace {
-LinkOpener* g_current = nullptr;
-}  // namespace
-
-LinkOpener::LinkOpener(std::vector<std::string> command)
-    : previous_(g_current), command_(std::move(command)) {
-    g_current = this;
-}
+LinkOpener::LinkOpener(std::vector<std::string> command) : command_(std::move(command)) {}
 
 LinkOpener::~LinkOpener() {
     reap();
-    g_current = previous_;
+    instance_.leave();
 }
 
 LinkOpener* LinkOpener::current() {
-    return g_current;
+    return CurrentInstance<LinkOpener>::current();
 }
 
 LinkOpener& LinkOpener::require() {
-    if (g_current == nullptr)
+    LinkOpener* opener = current();
+    if (opener == nullptr)
         throw std::logic_error("no LinkOpener is running");
-    return *g_current;
+    return *opener;
 }
 
 bool LinkOpener::schemeAllowed(std::string_view url) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CurrentInstance.h"
+
 namespace engine {
 
 // The system's link opener. Only links of the schemes that the app uses (https,
@@ -13,9 +15,9 @@ namespace engine {
 // nothing. A link is passed on as one argument appended to the configured
 // command, which is started directly (no shell), with its output discarded.
 // Without a command (headless runs) a link is only recorded. Constructing one
-// makes it current; destroying it restores the previous one.
+// makes it current; destroying it restores the newest one still alive.
 class LinkOpener {
-  public:
+public:
     using Observer = std::function<void(const std::string& url)>;
 
     // An empty command records only; e.g. {"xdg-open"} opens in the desktop.
@@ -39,11 +41,11 @@ class LinkOpener {
     void setObserver(Observer observer) { observer_ = std::move(observer); }
     const std::vector<std::string>& command() const { return command_; }
 
-  private:
+private:
     bool start(const std::string& url);
     void reap();
 
-    LinkOpener* previous_ = nullptr;
+    CurrentInstance<LinkOpener> instance_{this};
     std::vector<std::string> command_;
     std::vector<std::string> opened_;
     std::vector<pid_t> children_;

@@ -4,29 +4,24 @@
 
 namespace engine {
 
-namespace {
-LocalStorage* g_current = nullptr;
-}
-
-LocalStorage::LocalStorage(std::shared_ptr<StorageBackend> backend)
-    : previous_(g_current), backend_(std::move(backend)) {
+LocalStorage::LocalStorage(std::shared_ptr<StorageBackend> backend) : backend_(std::move(backend)) {
     if (!backend_)
         throw std::invalid_argument("local storage without a backend");
-    g_current = this;
 }
 
 LocalStorage::~LocalStorage() {
-    g_current = previous_;
+    instance_.leave();
 }
 
 LocalStorage* LocalStorage::current() {
-    return g_current;
+    return CurrentInstance<LocalStorage>::current();
 }
 
 LocalStorage& LocalStorage::require() {
-    if (g_current == nullptr)
+    LocalStorage* storage = current();
+    if (storage == nullptr)
         throw std::logic_error("no LocalStorage is running");
-    return *g_current;
+    return *storage;
 }
 
 std::shared_ptr<StorageSlot> LocalStorage::open(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/CurrentInstance.h"
 #include "engine/StorageBackend.h"
 #include "engine/StorageSlot.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 // the user's data folder in the app, memory in tests).
 //
 // Like the loop, there is one current instance: constructing one makes it
-// current, destroying it restores the previous one, so game code opens its slot
+// current, destroying it restores the newest one still alive, so game code opens its slot
 // with LocalStorage::require().open(name).
 class LocalStorage {
 public:
@@ -35,7 +36,7 @@ public:
     StorageBackend& backend() { return *backend_; }
 
 private:
-    LocalStorage* previous_ = nullptr;
+    CurrentInstance<LocalStorage> instance_{this};
     std::shared_ptr<StorageBackend> backend_;
     std::map<std::string, std::shared_ptr<StorageSlot>, std::less<>> slots_;
 };

@@ -6,15 +6,10 @@
 
 namespace engine {
 
-namespace {
-Runtime* g_current = nullptr;
-}
-
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options)
-    : previous_(g_current),
-      library_(options.clipsFolder ? std::make_unique<Library>(*options.clipsFolder)
+    : library_(options.clipsFolder ? std::make_unique<Library>(*options.clipsFolder)
                                    : std::make_unique<Library>()),
       storage_(std::make_unique<LocalStorage>(
           options.storage ? options.storage : std::make_shared<MemoryStorageBackend>())),
@@ -27,24 +22,24 @@ Runtime::Runtime(Options options)
     loop_.setFrameRate(options.frameRate);
     loop_.setTimelineHook([] { MovieClip::advancePlayingClips(); });
     stage_->setFullScreenSize(options.fullScreenWidth, options.fullScreenHeight);
-    g_current = this;
 }
 
 Runtime::~Runtime() {
-    g_current = previous_;
+    instance_.leave();
     // The display list goes first, while the loop and the library still stand.
     while (stage_->numChildren() > 0)
         stage_->removeChildAt(stage_->numChildren() - 1);
 }
 
 Runtime* Runtime::current() {
-    return g_current;
+    return CurrentInstance<Runtime>::current();
 }
 
 Runtime& Runtime::require() {
-    if (g_current == nullptr)
+    Runtime* runtime = current();
+    if (runtime == nullptr)
         throw std::logic_error("no Runtime is running");
-    return *g_current;
+    return *runtime;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Application.h"
+#include "engine/CurrentInstance.h"
 #include "engine/DeviceInfo.h"
 #include "engine/EventLoop.h"
 #include "engine/Library.h"
@@ -21,7 +22,7 @@ namespace engine {
 // the sound mixer, the link opener, the device information, the application object
 // and the stage. The app makes one; a test makes one in its fixture. Constructing
 // one makes it (and each of its services) current; destroying it restores the
-// previous ones. Image loaders and extension contexts need no instance here.
+// newest ones still alive. Image loaders and extension contexts need no instance here.
 class Runtime {
 public:
     struct Options {
@@ -62,7 +63,6 @@ public:
     const DeviceInfo& device() const { return device_; }
 
 private:
-    Runtime* previous_ = nullptr;
     // Destroyed in reverse order: the loop outlives every object that reaches it.
     EventLoop loop_;
     std::unique_ptr<Library> library_;
@@ -72,6 +72,8 @@ private:
     DeviceInfo device_;
     std::shared_ptr<Application> application_;
     std::shared_ptr<Stage> stage_;
+    // Last, so that the runtime becomes current once everything in it stands.
+    CurrentInstance<Runtime> instance_{this};
 };
 
 }  // namespace engine

@@ -5,30 +5,23 @@
 
 namespace engine {
 
-namespace {
-SoundMixer* g_current = nullptr;
-}
-
 SoundMixer::SoundMixer(SoundLibrary library)
-    : previous_(g_current),
-      library_(std::move(library)),
-      clock_(std::make_unique<FrameAudioClock>()) {
-    g_current = this;
-}
+    : library_(std::move(library)), clock_(std::make_unique<FrameAudioClock>()) {}
 
 SoundMixer::~SoundMixer() {
     stopAll();
-    g_current = previous_;
+    instance_.leave();
 }
 
 SoundMixer* SoundMixer::current() {
-    return g_current;
+    return CurrentInstance<SoundMixer>::current();
 }
 
 SoundMixer& SoundMixer::require() {
-    if (g_current == nullptr)
+    SoundMixer* mixer = current();
+    if (mixer == nullptr)
         throw std::logic_error("no SoundMixer is running");
-    return *g_current;
+    return *mixer;
 }
 
 std::shared_ptr<SoundChannel> SoundMixer::play(std::string_view symbol, int loops, double volume) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AudioClock.h"
+#include "engine/CurrentInstance.h"
 #include "engine/SoundChannel.h"
 #include "engine/SoundLibrary.h"
 
@@ -13,10 +14,10 @@ namespace engine {
 
 // The sound service: plays library sounds on channels, holds the global volume
 // and stops all. Constructing one makes it current; destroying it stops its
-// channels and restores the previous one. By default its audio clock follows the
+// channels and restores the newest one still alive. By default its audio clock follows the
 // frames of the current loop (FrameAudioClock).
 class SoundMixer {
-  public:
+public:
     using StartObserver = std::function<void(const SoundChannel&)>;
 
     explicit SoundMixer(SoundLibrary library = {});
@@ -48,13 +49,13 @@ class SoundMixer {
     AudioClock& clock() { return *clock_; }
     SoundLibrary& library() { return library_; }
 
-  private:
+private:
     friend class SoundChannel;
     // Lets the channels whose time has run out go.
     void update();
     void release(SoundChannel& channel);
 
-    SoundMixer* previous_ = nullptr;
+    CurrentInstance<SoundMixer> instance_{this};
     SoundLibrary library_;
     std::unique_ptr<AudioClock> clock_;
     std::vector<std::shared_ptr<SoundChannel>> live_;

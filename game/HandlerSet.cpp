@@ -1,8 +1,14 @@
 #include "game/HandlerSet.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace game {
+
+void HandlerSet::requireShared(const engine::EventDispatcher& target) {
+    if (target.weak_from_this().expired())
+        throw std::invalid_argument("HandlerSet: the target is not owned by a shared_ptr");
+}
 
 void HandlerSet::remember(engine::EventDispatcher& target, std::string_view type,
                           const engine::ListenerKey& key) {
@@ -11,7 +17,7 @@ void HandlerSet::remember(engine::EventDispatcher& target, std::string_view type
     for (const auto& r : records_)
         if (r.raw == &target && r.type == type && r.key == key)
             return;
-    records_.push_back(Record{target.weak_from_this(), &target, type, key});
+    records_.push_back(Record{target.weak_from_this(), &target, std::string(type), key});
 }
 
 void HandlerSet::forget(const engine::EventDispatcher& target, std::string_view type,

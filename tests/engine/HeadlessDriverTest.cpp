@@ -196,5 +196,28 @@ TEST_F(HeadlessDriverTest, TicksCountFramesAndNoticesRunEvenAtFrameRateZero) {
     EXPECT_EQ(rt.loop().frameCount(), 3u);
 }
 
+// The simulated world drops its driver before its runtime; a line traced while the
+// runtime goes (here by an object the stage still holds) has no recorder left.
+TEST(HeadlessDriverTeardownTest, LinesTracedAfterTheRecordingDriverHasGoneGoToStandardError) {
+    struct TracesWhenDestroyed : Sprite {
+        ~TracesWhenDestroyed() override { trace("gone with the stage"); }
+    };
+    Runtime::Options o;
+    o.clipsFolder.reset();
+    o.soundTable.reset();
+    auto rt = std::make_unique<Runtime>(o);
+    auto driver = std::make_unique<HeadlessDriver>(*rt);
+    const auto& lines = driver->recordTrace();
+    rt->stage().addChild(std::make_shared<TracesWhenDestroyed>());
+    trace("while recording");
+    EXPECT_EQ(lines, std::vector<std::string>{"while recording"});
+
+    driver.reset();
+    ::testing::internal::CaptureStderr();
+    trace("after the driver");
+    rt.reset();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "after the driver\ngone with the stage\n");
+}
+
 }  // namespace
 }  // namespace engine

@@ -134,6 +134,20 @@ TEST_F(InputTest, HitTestingFindsTheTopmostVisibleObjectThatTakesTheMouse) {
          [](InputTest& t) { t.picture->setMouseChildren(false); },
          {120, 120},
          "picture"},
+        {"a container without mouseChildren takes a press on a child outside its own box",
+         [](InputTest& t) {
+             t.picture->setMouseChildren(false);
+             t.add<MovieClip>(*t.picture, "z_outside", 850, 100, 40, 40);
+         },
+         {860, 110},
+         "picture"},
+        {"but not one that lies only over an invisible child",
+         [](InputTest& t) {
+             t.picture->setMouseChildren(false);
+             t.add<MovieClip>(*t.picture, "z_outside", 850, 100, 40, 40)->setVisible(false);
+         },
+         {860, 110},
+         "stage"},
         {"the upper layer's button over the picture", [](InputTest&) {}, {750, 30}, "menu"},
         {"the right edge of a box is outside it", [](InputTest&) {}, {150, 120}, "picture"},
         {"the left edge of a box is inside it", [](InputTest&) {}, {100, 120}, "z_head"},
@@ -159,6 +173,62 @@ TEST_F(InputTest, HitTestingFindsTheTopmostVisibleObjectThatTakesTheMouse) {
         restoreScreen();
         tc.arrange(*this);
         EXPECT_EQ(rt.stage().objectUnderPoint(tc.at).name(), tc.target);
+    }
+}
+
+struct StopCase {
+    const char* description;
+    // The object whose first listener stops the press, and how; it has a second.
+    const char* stopper;
+    bool immediate;
+    std::vector<std::string> heard;
+};
+
+TEST_F(InputTest, StoppingAPressEndsItAfterTheCurrentObjectOrAtOnce) {
+    const StopCase cases[] = {
+        {"stopPropagation while bubbling: the object's other listener runs, its parent's not",
+         "picture",
+         false,
+         {"z_head:2", "picture:first:3", "picture:second:3"}},
+        {"stopImmediatePropagation while bubbling: nothing after it runs",
+         "picture",
+         true,
+         {"z_head:2", "picture:first:3"}},
+        {"stopPropagation at the target: the target's other listener runs, no ancestor's",
+         "z_head",
+         false,
+         {"z_head:first:2", "z_head:second:2"}},
+    };
+    const std::vector<DisplayObject*> path = {head.get(), picture.get(), layer1.get(), root.get()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        log.clear();
+        auto note = [this](const DisplayObject& o, const std::string& label, const Event& e) {
+            log.push_back(o.name() + label + ":" +
+                          std::to_string(static_cast<int>(e.eventPhase())));
+        };
+        for (DisplayObject* o : path) {
+            if (o->name() != c.stopper) {
+                o->addListener(MouseEvent::MOUSE_DOWN, ListenerKey::tagged(this, 1),
+                               [=, &note](Event& e) { note(*o, "", e); });
+                continue;
+            }
+            o->addListener(MouseEvent::MOUSE_DOWN, ListenerKey::tagged(this, 1),
+                           [=, &note, &c](Event& e) {
+                               note(*o, ":first", e);
+                               if (c.immediate)
+                                   e.stopImmediatePropagation();
+                               else
+                                   e.stopPropagation();
+                           });
+            o->addListener(MouseEvent::MOUSE_DOWN, ListenerKey::tagged(this, 2),
+                           [=, &note](Event& e) { note(*o, ":second", e); });
+        }
+        driver.press({120, 130});
+        driver.release();
+        EXPECT_EQ(log, c.heard);
+        for (DisplayObject* o : path)
+            o->removeAllListeners();
     }
 }
 

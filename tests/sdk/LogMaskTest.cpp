@@ -31,5 +31,60 @@ TEST(LogMaskTest, MaskingNeverChangesTheValueItself) {
     EXPECT_EQ(v.get("token")->asString(), "abc");
 }
 
+TEST(LogMaskTest, RawTextHasItsTokenValuesMaskedWithoutParsing) {
+    const MaskCase cases[] = {
+        {R"({"token":"SECRET2","rewardType":)", R"({"token":"***","rewardType":)"},
+        {R"({"token":"SECRET)", R"({"token":"***")"},
+        {R"({"token" :  "a\"b\\" , "n":1)", R"({"token" :  "***" , "n":1)"},
+        {R"({"x":{"idToken":{"k":["v","w"]},"y":[1)", R"({"x":{"idToken":"***","y":[1)"},
+        {R"({"token":[1,{"a":"]"})", R"({"token":"***")"},
+        {R"({"Token":abc,"b":2)", R"({"Token":"***","b":2)"},
+        {R"({"to\u006Ben":"s")", R"({"to\u006Ben":"***")"},
+        {R"({"token":null,"x":)", R"({"token":null,"x":)"},
+        {R"({"token":)", R"({"token":)"},
+        // Not a key: inside a value, an escaped quote, another ending.
+        {R"({"m":"a token\": b","tokens":"kept")", R"({"m":"a token\": b","tokens":"kept")"},
+        {R"({"name":"token","u":"https://x")", R"({"name":"token","u":"https://x")"},
+        {"token: abc", "token: abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogMask::raw(c.text), c.logged) << c.text;
+}
+
+TEST(LogMaskTest, ATextThatDoesNotParseIsMaskedRawAndBounded) {
+    EXPECT_EQ(LogMask::text(R"({"token":"SECRET2","rewardType":)"),
+              R"({"token":"***","rewardType":)");
+    const std::string longText = R"({"token":"SECRET","pad":")" + std::string(500, 'x');
+    const std::string logged = LogMask::text(longText);
+    EXPECT_EQ(logged.rfind(R"({"token":"***","pad":"xxx)", 0), 0u) << logged;
+    EXPECT_LT(logged.size(), 160u);
+    EXPECT_EQ(LogMask::text("bad\x01\xff"), "bad\\x01\\xff");
+    // A text that parses keeps its form whatever its length.
+    const std::string longJson = R"({"pad":")" + std::string(500, 'x') + R"("})";
+    EXPECT_EQ(LogMask::text(longJson), longJson);
+    EXPECT_EQ(LogMask::level(std::nullopt), "null");
+}
+
+TEST(LogMaskTest, AParseErrorLosesItsQuoteOfTheInputAndKeepsWhatItExpected) {
+    const MaskCase cases[] = {
+        {"parse error at line 1, column 21: syntax error while parsing value - invalid string: "
+         "missing closing quote; last read: '\"SECRET'",
+         "parse error at line 1, column 21: syntax error while parsing value - invalid string: "
+         "missing closing quote"},
+        {"parse error at line 1, column 26: syntax error while parsing value - invalid literal; "
+         "last read: '\"SECRET\"} x'; expected end of input",
+         "parse error at line 1, column 26: syntax error while parsing value - invalid literal; "
+         "expected end of input"},
+        // A quote that only looks as if it ended before an expectation.
+        {"parse error: x; last read: 'a'; expected end of input SECRET'", "parse error: x"},
+        {"parse error at line 1, column 36: syntax error while parsing value - unexpected end of "
+         "input; expected '[', '{', or a literal",
+         "parse error at line 1, column 36: syntax error while parsing value - unexpected end of "
+         "input; expected '[', '{', or a literal"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogMask::parseError(c.text), c.logged) << c.text;
+}
+
 }  // namespace
 }  // namespace nativeextensions::sdk

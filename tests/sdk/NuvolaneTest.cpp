@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/InvokeEvent.h"
 #include "engine/Keyboard.h"
+#include "engine/KeyboardEvent.h"
 #include "engine/NativeFunctionTable.h"
 #include "tests/sdk/SdkWorld.h"
 
@@ -252,6 +254,32 @@ TEST_F(NuvolaneTest, ALaterQualifyingLinkReplacesTheCachedOne) {
     sdk.OnInvokeEvent("openUrl", std::vector<std::string>{"nuvo://first"});
     sdk.OnInvokeEvent("openUrl", std::vector<std::string>{"nuvo://second"});
     EXPECT_EQ(sdk.cachedDeeplink(), "nuvo://second");
+}
+
+// The application holds each of the façade's handlers with a plain pointer to it:
+// a reset (or a façade made again) must leave none of the old one's behind.
+TEST_F(NuvolaneTest, AResetTakesTheFacadesHandlersOffTheApplication) {
+    const char* appEvents[] = {engine::KeyboardEvent::KEY_DOWN, engine::Event::ACTIVATE,
+                               engine::Event::DEACTIVATE, engine::InvokeEvent::INVOKE};
+    auto& app = runtime.application();
+    Nuvolane::GetInstance();
+    for (const char* type : appEvents)
+        EXPECT_TRUE(app.hasEventListener(type)) << type;
+    nativeextensions::resetClassWideState();
+    for (const char* type : appEvents)
+        EXPECT_FALSE(app.hasEventListener(type)) << type;
+    traces.clear();
+    EXPECT_TRUE(app.dispatchKeyDown(engine::Keyboard::BACK));
+    EXPECT_THAT(traces, IsEmpty());
+
+    // A new façade: one back key reaches it once, and nothing of the old one.
+    Nuvolane::setDeviceMaker("Android");
+    Nuvolane::GetInstance();
+    native.clearRecords();
+    traces.clear();
+    app.dispatchKeyDown(engine::Keyboard::BACK);
+    EXPECT_THAT(logLines(), ElementsAre("OnKey"));
+    EXPECT_THAT(native.callNames(), ElementsAre("ffiOnBack"));
 }
 
 }  // namespace

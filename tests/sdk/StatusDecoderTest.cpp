@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tests/sdk/SdkWorld.h"
+#include "tests/sdk/SecretLevels.h"
 
 namespace sdktest {
 namespace {
@@ -252,6 +253,41 @@ TEST_F(StatusDecoderTest, TokenValuesAreMaskedInTheLogLinesOnly) {
             R"(onExtStatus REWARD_TOKEN_RECEIVED params: {"token":"***","rewardType":"gems"})"));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_THAT(heard[0].text, HasSubstr(R"(token="secret-abc")"));
+}
+
+TEST_F(StatusDecoderTest, NoTokenReachesALogLineWhateverShapeItsLevelHas) {
+    for (const auto& level : secretLevels()) {
+        traces.clear();
+        native.clearRecords();
+        status("REWARD_TOKEN_RECEIVED", level);
+        EXPECT_FALSE(traces.empty()) << level;
+        for (const auto& line : traces)
+            EXPECT_THAT(line, Not(HasSubstr(kSecretMark))) << level;
+        for (const auto& line : native.nativeLog())
+            EXPECT_THAT(line, Not(HasSubstr(kSecretMark))) << level;
+    }
+}
+
+TEST_F(StatusDecoderTest, ATruncatedLevelIsLoggedMaskedAndItsParseErrorQuotesItMasked) {
+    status("REWARD_TOKEN_RECEIVED", R"({"token":"SECRETTOK2","rewardType":)");
+    const auto lines = logLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"(onExtStatus: REWARD_TOKEN_RECEIVED == {"token":"***","rewardType":)");
+    EXPECT_THAT(lines[1],
+                AllOf(::testing::StartsWith("Json parse error: parse error at line 1"),
+                      ::testing::EndsWith(R"( with input string: {"token":"***","rewardType":)")));
+    EXPECT_EQ(lines[2], "onExtStatus REWARD_TOKEN_RECEIVED params: {}");
+}
+
+TEST_F(StatusDecoderTest, ALongBrokenLevelIsQuotedBoundedAndEscaped) {
+    const std::string level = "{\"x\":\"" + std::string(100000, 'y') + "\x01";
+    status("GAME_VERSION_STATUS", level);
+    const auto lines = logLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_LT(lines[0].size(), 250u);
+    EXPECT_THAT(lines[0], ::testing::EndsWith("... (100007 bytes)"));
+    EXPECT_LT(lines[1].size(), 500u);
+    EXPECT_THAT(lines[1], ::testing::EndsWith("... (100007 bytes)"));
 }
 
 TEST_F(StatusDecoderTest, ALevelWithoutSecretsIsLoggedExactlyAsReceived) {

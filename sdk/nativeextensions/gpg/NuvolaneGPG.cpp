@@ -50,20 +50,6 @@ public:
     CreatingScope& operator=(const CreatingScope&) = delete;
 };
 
-// The level as it may appear in a log line: token members masked. A text that
-// does not parse cannot be masked member by member, so one that mentions a
-// token is not written at all.
-std::string loggableLevel(const std::optional<std::string>& level, bool parses) {
-    if (!level)
-        return "null";
-    if (parses)
-        return sdk::LogMask::text(*level);
-    std::string lower = *level;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("token") == std::string::npos ? *level : sdk::LogMask::MASK;
-}
-
 bool truthOf(const NativeValue& v) {
     if (const bool* b = std::get_if<bool>(&v))
         return *b;
@@ -184,7 +170,7 @@ void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
             payload = std::move(*decoded);
     }
 
-    std::string line = "statusevent:" + code + "/" + loggableLevel(level, parses);
+    std::string line = "statusevent:" + code + "/" + sdk::LogMask::level(level);
     if (logCallback_)
         logCallback_(line);
     Log(line);

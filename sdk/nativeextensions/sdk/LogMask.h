@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@ namespace nativeextensions::sdk {
 
 // Keeps secrets out of log lines. A member whose key names a token ("token",
 // "socialToken", "authToken", ... in any letter case) has its value written as
-// MASK; every other text stays exactly as it was.
+// MASK; every other text stays exactly as it was. The one rule for the SDK's and
+// the play-games service's log lines.
 class LogMask {
 public:
     static constexpr const char* MASK = "***";
@@ -18,8 +20,20 @@ public:
     // The compact JSON text of v, with secret members masked at any depth.
     static std::string jsonText(const engine::json::Value& v);
     // A JSON text as received: unchanged unless it parses and holds a secret
-    // member, in which case its masked compact form.
+    // member, in which case its masked compact form. A text that does not parse
+    // is masked as raw text (raw()) and bounded like any outside input.
     static std::string text(const std::string& jsonText);
+    // A status level for a log line: text(), or "null" for a missing one.
+    static std::string level(const std::optional<std::string>& level);
+    // Masks without parsing, for broken or truncated texts: wherever a quoted key
+    // that names a token is followed by ':', the value after it (a quoted text, a
+    // list or object, or a bare word) becomes "***", up to the end of the text
+    // when it is not closed. A null stays null; all else is left as it is.
+    static std::string raw(std::string_view text);
+    // A JSON parser's error message for a log line: the parser's own quote of the
+    // input ("last read: ...") is left out, as it may hold a secret, and the rest
+    // is bounded (at twice the bound of input: it is the parser's own text).
+    static std::string parseError(std::string_view error);
     // A secret value as it may appear in a log line.
     static std::string secret(std::string_view value);
 

@@ -274,7 +274,7 @@ std::unique_ptr<engine::Event> StatusDecoder::build(const std::string& code,
 
 void StatusDecoder::handle(Nuvolane& facade, const std::string& code,
                            const std::optional<std::string>& level) {
-    Nuvolane::Log("onExtStatus: " + code + " == " + (level ? LogMask::text(*level) : "null"));
+    Nuvolane::Log("onExtStatus: " + code + " == " + LogMask::level(level));
     engine::json::Value payload;
     if (level) {
         payload = helpers::JSONHelper::JsonDecodeString(level);

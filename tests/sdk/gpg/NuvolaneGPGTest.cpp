@@ -14,6 +14,8 @@
 #include "engine/NativeFunctionTable.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
+#include "tests/sdk/SecretLevels.h"
 #include "tests/sdk/gpg/GpgFixture.h"
 
 namespace nativeextensions::gpg::testing {
@@ -170,7 +172,9 @@ struct CallCase {
     std::vector<std::string> calls;
 };
 
-void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NuvolaneGPGCallTest : public GpgFixture, public ::testing::WithParamInterface<CallCase> {};
 
@@ -577,7 +581,29 @@ TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
     EXPECT_EQ(callbackLines[0], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***"})");
     EXPECT_EQ(callbackLines[1],
               R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***","scope":"s"})");
-    EXPECT_EQ(callbackLines[3], "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/***");
+    EXPECT_EQ(callbackLines[3], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***")");
+    EXPECT_EQ(callbackLines[4], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***")");
+}
+
+// The same rule as the SDK's lines, on the same texts.
+TEST_F(GpgFixture, NoTokenReachesALogLineWhateverShapeItsLevelHas) {
+    std::vector<std::string> callbackLines;
+    auto games =
+        start(signedIn(true), [&](const std::string& line) { callbackLines.push_back(line); });
+    for (const auto& level : sdktest::secretLevels())
+        service().raise("LOAD_AUTH_TOKEN_SUCCEEDED", level);
+    deliver();
+    EXPECT_EQ(callbackLines.size(), sdktest::secretLevels().size());
+    std::vector<std::string> logged = traces;
+    logged.insert(logged.end(), callbackLines.begin(), callbackLines.end());
+    logged.insert(logged.end(), service().nativeLog().begin(), service().nativeLog().end());
+    for (const auto& line : logged)
+        EXPECT_THAT(line, ::testing::Not(HasSubstr(sdktest::kSecretMark))) << line;
+    for (std::size_t i = 0; i < callbackLines.size(); ++i) {
+        const std::string& level = sdktest::secretLevels()[i];
+        EXPECT_EQ(callbackLines[i],
+                  "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/" + sdk::LogMask::level(level));
+    }
 }
 
 }  // namespace
