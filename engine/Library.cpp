@@ -265,8 +265,8 @@ void Library::loadManifestText(std::string_view textIn, const std::string& sourc
 }
 
 void Library::addSymbol(ClipSymbol s) {
-    const std::string where =
-        (s.source.empty() ? std::string("symbol") : s.source + ": symbol") + " '" + s.name + "'";
+    const std::string where = (s.source.empty() ? std::string("symbol") : s.source + ": symbol") +
+                              " " + InputQuote::quoted(s.name);
     if (s.name.empty())
         fail(where, "a symbol needs a name");
     if (auto known = symbols_.find(s.name); known != symbols_.end())
@@ -285,9 +285,9 @@ void Library::addSymbol(ClipSymbol s) {
         if (c.name.empty())
             fail(where, "every child needs a name");
         if (!names.insert(c.name).second)
-            fail(where, "two children are named '" + c.name + "'");
+            fail(where, "two children are named " + InputQuote::quoted(c.name));
         if (c.kind == ClipSymbol::Child::Kind::Symbol && c.symbol.empty())
-            fail(where, "child '" + c.name + "' names no symbol");
+            fail(where, "child " + InputQuote::quoted(c.name) + " names no symbol");
     }
     std::string name = s.name;
     symbols_.emplace(std::move(name), std::move(s));
@@ -314,11 +314,12 @@ void Library::validate() const {
             if (c.kind != ClipSymbol::Child::Kind::Symbol)
                 continue;
             const ClipSymbol* target = symbol(c.symbol);
-            const std::string where = s.source + ": symbol '" + s.name + "'";
+            const std::string where = s.source + ": symbol " + InputQuote::quoted(s.name);
             if (target == nullptr)
-                fail(where, "child '" + c.name + "' names unknown symbol '" + c.symbol + "'");
+                fail(where, "child " + InputQuote::quoted(c.name) + " names unknown symbol " +
+                                InputQuote::quoted(c.symbol));
             if (std::find(onPath.begin(), onPath.end(), c.symbol) != onPath.end())
-                fail(where, "symbol '" + c.symbol + "' contains itself");
+                fail(where, "symbol " + InputQuote::quoted(c.symbol) + " contains itself");
             visit(*target);
         }
         onPath.pop_back();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,9 +262,9 @@ TEST_F(LibraryTest, AFaultQuotesTheManifestBoundedWithOddBytesEscaped) {
         R"({"symbols": {"a": {"[2J)" + many + R"(": 1}}})",     // an unknown key
         R"({"symbols": {")" + many + R"(": {"frames": 0}}})",   // a symbol's name
     };
-    for (const auto& text : cases) {
+    auto expectSafe = [](const std::function<void()>& load) {
         try {
-            lib.loadManifestText(text, "bad.json");
+            load();
             ADD_FAILURE() << "accepted";
         } catch (const LibraryError& e) {
             const std::string what = e.what();
@@ -273,7 +274,14 @@ TEST_F(LibraryTest, AFaultQuotesTheManifestBoundedWithOddBytesEscaped) {
             for (unsigned char c : what)
                 EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
         }
-    }
+    };
+    for (const auto& text : cases)
+        expectSafe([&] { lib.loadManifestText(text, "bad.json"); });
+    // A child symbol that is not there is found once every file is read.
+    lib.loadManifestText(
+        R"({"symbols": {"b": {"children": [{"name": "c", "symbol": "\u0001)" + many + R"("}]}}})",
+        "bad.json");
+    expectSafe([&] { lib.validate(); });
 }
 
 TEST_F(LibraryTest, ValidationFindsUnknownChildSymbolsAndCycles) {
