@@ -98,8 +98,8 @@ void FileStorageBackend::removeLeftovers() const {
     for (const fs::path& p : found) {
         // Only our own regular files: a link of that name is left alone, not followed.
         Descriptor fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat opened {
-        }, named{};
+        struct stat opened = {};
+        struct stat named = {};
         if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
             continue;
         // A write in progress holds the lock until its rename.
@@ -116,7 +116,7 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     const std::string tooLarge =
         path.string() + " is larger than " + std::to_string(maxSlotBytes) + " bytes";
     // Looked at before it is opened: opening a device or a pipe may block or act.
-    struct stat st {};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
         if (err == ENOENT)
