@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/Json.h"
 
@@ -94,6 +96,23 @@ TEST_F(PictureServiceTest, ARunnerEndedByATerminatingSignalLeavesNoCacheBehind) 
 }
 
 TEST_F(PictureServiceTest, AStartRemovesTheCachesOfRunnersThatAreGone) {
+    // A temporary folder of this test's own, which other tests starting at the same
+    // time do not clean.
+    const fs::path temp = served_ / "tmp";
+    fs::create_directories(temp);
+    struct TmpDir {
+        explicit TmpDir(const fs::path& p) {
+            if (const char* v = std::getenv("TMPDIR"))
+                saved = v;
+            ::setenv("TMPDIR", p.c_str(), 1);
+        }
+        ~TmpDir() { saved ? ::setenv("TMPDIR", saved->c_str(), 1) : ::unsetenv("TMPDIR"); }
+        std::optional<std::string> saved;
+    } tmpDir(temp);
+    ASSERT_EQ(fs::temp_directory_path(), temp);
+    PictureService mine;
+    ASSERT_EQ(mine.cacheFolder().parent_path(), temp);
+
     fs::path killed;
     const pid_t child = startRunner(killed);
     ASSERT_GT(child, 0);
@@ -101,7 +120,6 @@ TEST_F(PictureServiceTest, AStartRemovesTheCachesOfRunnersThatAreGone) {
     ASSERT_TRUE(fs::is_directory(killed));  // nothing can clean on SIGKILL
 
     // Folders of live processes, and names that are not ours, are left alone.
-    const fs::path temp = fs::temp_directory_path();
     const fs::path live = temp / "g77-pictures-1-Keep01";
     const fs::path unnamed = temp / ("g77-pictures-x" + std::to_string(child) + "-Keep02");
     fs::create_directories(live);
@@ -111,11 +129,9 @@ TEST_F(PictureServiceTest, AStartRemovesTheCachesOfRunnersThatAreGone) {
         EXPECT_FALSE(fs::exists(killed)) << killed;
         EXPECT_TRUE(fs::is_directory(live));
         EXPECT_TRUE(fs::is_directory(unnamed));
-        EXPECT_TRUE(fs::is_directory(pictures_.cacheFolder()));
+        EXPECT_TRUE(fs::is_directory(mine.cacheFolder()));
         EXPECT_TRUE(fs::is_directory(next.cacheFolder()));
     }
-    fs::remove_all(live);
-    fs::remove_all(unnamed);
 }
 
 TEST_F(PictureServiceTest, ADownloadLandsInTheCacheUnderAHashOfTheAddress) {
