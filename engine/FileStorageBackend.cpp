@@ -2,12 +2,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
+#include <vector>
+
+#include "engine/EventLoop.h"
 
 namespace engine {
 
@@ -15,26 +21,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The new file of a write is "<slot>.slot.tmp-" and six letters or digits.
+constexpr std::string_view kTemporary = ".slot.tmp";
+constexpr std::size_t kUniqueLength = 6;
+
+std::string describe(int err) {
+    return std::error_code(err, std::generic_category()).message();
+}
+
 [[noreturn]] void fail(const std::string& what, int err) {
-    throw StorageError(what + ": " + std::strerror(err));
+    throw StorageError(what + ": " + describe(err));
+}
+
+// A new file of ours, or the fixed "<slot>.slot.tmp" of earlier versions.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() > kTemporary.size() && name.ends_with(kTemporary))
+        return true;
+    const std::size_t at = name.rfind(std::string(kTemporary) + "-");
+    if (at == std::string_view::npos || at == 0 ||
+        name.size() != at + kTemporary.size() + 1 + kUniqueLength)
+        return false;
+    const std::string_view unique = name.substr(at + kTemporary.size() + 1);
+    return std::all_of(unique.begin(), unique.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Closes a descriptor once.
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~Descriptor() { reset(-1); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, answering the close's errno (0 when it succeeded).
-    int close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc == 0 ? 0 : errno;
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
     }
 
 private:
@@ -51,7 +74,9 @@ std::string homeFolder() {
 
 }  // namespace
 
-FileStorageBackend::FileStorageBackend(fs::path folder) : folder_(std::move(folder)) {}
+FileStorageBackend::FileStorageBackend(fs::path folder) : folder_(std::move(folder)) {
+    removeLeftovers();
+}
 
 fs::path FileStorageBackend::defaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
@@ -63,45 +88,123 @@ fs::path FileStorageBackend::pathOf(const std::string& slot) const {
     return folder_ / (slot + ".slot");
 }
 
+void FileStorageBackend::removeLeftovers() const {
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (isTemporaryName(it->path().filename().string()))
+            found.push_back(it->path());
+    }
+    for (const fs::path& p : found) {
+        // Only our own regular files: a link of that name is left alone, not followed.
+        Descriptor fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened = {};
+        struct stat named = {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+            continue;
+        // A write in progress holds the lock until its rename.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::lstat(p.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev)
+            ::unlink(p.c_str());
+    }
+}
+
 std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     const fs::path path = pathOf(slot);
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
+    const std::string tooLarge =
+        path.string() + " is larger than " + std::to_string(maxSlotBytes) + " bytes";
+    // Looked at before it is opened: opening a device or a pipe may block or act.
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
             return std::nullopt;
-        fail("cannot open " + path.string(), errno);
+        fail("cannot open " + path.string(), err);
     }
+    if (!S_ISREG(st.st_mode))
+        throw StorageRefused(path.string() + " is not a regular file");
+    if (st.st_size > static_cast<off_t>(maxSlotBytes))
+        throw StorageRefused(tooLarge);
+
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return std::nullopt;
+        fail("cannot open " + path.string(), err);
+    }
+    if (::fstat(fd.get(), &st) != 0) {
+        const int err = errno;
+        fail("cannot read " + path.string(), err);
+    }
+    if (!S_ISREG(st.st_mode))  // replaced since it was looked at
+        throw StorageRefused(path.string() + " is not a regular file");
     std::string bytes;
     char buf[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail("cannot read " + path.string(), errno);
+    // One byte past the cap tells a slot at the cap from a larger one.
+    while (bytes.size() <= maxSlotBytes) {
+        const std::size_t want = std::min(sizeof buf, maxSlotBytes + 1 - bytes.size());
+        const ssize_t n = ::read(fd.get(), buf, want);
+        if (n < 0) {
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            fail("cannot read " + path.string(), err);
+        }
         if (n == 0)
             return bytes;
         bytes.append(buf, static_cast<std::size_t>(n));
     }
+    throw StorageRefused(tooLarge);
 }
 
 void FileStorageBackend::write(const std::string& slot, std::string_view bytes) {
     const fs::path path = pathOf(slot);
-    const fs::path temporary = folder_ / (slot + ".slot.tmp");
     auto crash = [](const char* step) { throw StorageError(std::string("interrupted ") + step); };
 
     if (!proceed(Step::CreateFolder))
         crash("before creating the folder");
     std::error_code ec;
-    fs::create_directories(folder_, ec);
+    if (const int err = injectedError(Step::CreateFolder); err != 0)
+        ec.assign(err, std::generic_category());
+    else
+        fs::create_directories(folder_, ec);
     if (ec)
         throw StorageError("cannot create " + folder_.string() + ": " + ec.message());
 
     if (!proceed(Step::OpenTemporary))
         crash("before opening the new file");
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (fd.get() < 0)
-        fail("cannot create " + temporary.string(), errno);
+    // A name of our own, made exclusively: no file or link already there is opened.
+    std::string temporary;
+    Descriptor fd(-1);
+    for (int attempt = 1;; ++attempt) {
+        temporary = (folder_ / (slot + std::string(kTemporary) + "-XXXXXX")).string();
+        int err = injectedError(Step::OpenTemporary);
+        const int made = err != 0 ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (made < 0) {
+            if (err == 0)
+                err = errno;
+            fail("cannot create a new file in " + folder_.string(), err);
+        }
+        fd.reset(made);
+        int locked;
+        while ((locked = ::flock(made, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            err = errno;
+            ::unlink(temporary.c_str());
+            fail("cannot lock " + temporary, err);
+        }
+        // A backend starting in another process may have taken the file for a
+        // leftover in the moment before it was locked; then make another.
+        struct stat st {};
+        if (::fstat(made, &st) == 0 && st.st_nlink > 0)
+            break;
+        if (attempt == 3)
+            fail("cannot keep a new file in " + folder_.string(), ENOENT);
+    }
     // From here a failure removes the unfinished file; the old slot stays.
     auto abandon = [&](const std::string& what, int err) {
         ::unlink(temporary.c_str());
@@ -110,33 +213,50 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
 
     if (!proceed(Step::WriteTemporary))
         crash("before writing the new file");
+    if (const int err = injectedError(Step::WriteTemporary); err != 0)
+        abandon("cannot write " + temporary, err);
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            abandon("cannot write " + temporary.string(), errno);
+        if (n < 0) {
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            abandon("cannot write " + temporary, err);
+        }
         done += static_cast<std::size_t>(n);
     }
 
     if (!proceed(Step::SyncTemporary))
         crash("before syncing the new file");
-    if (::fsync(fd.get()) != 0)
-        abandon("cannot sync " + temporary.string(), errno);
-    if (int err = fd.close(); err != 0)
-        abandon("cannot close " + temporary.string(), err);
+    int err = injectedError(Step::SyncTemporary);
+    if (err == 0 && ::fsync(fd.get()) != 0)
+        err = errno;
+    if (err != 0)
+        abandon("cannot sync " + temporary, err);
 
     if (!proceed(Step::Rename))
         crash("before replacing the slot file");
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        abandon("cannot replace " + path.string(), errno);
+    err = injectedError(Step::Rename);
+    if (err == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        err = errno;
+    if (err != 0)
+        abandon("cannot replace " + path.string(), err);
+    // The synced bytes are the slot now; closing also drops the lock.
+    fd.reset(-1);
 
-    // The rename itself is durable only once the folder is synced.
+    // The rename itself is durable only once the folder is synced. When that fails
+    // the new bytes are in place all the same, so the write has succeeded.
     if (!proceed(Step::SyncFolder))
         crash("before syncing the folder");
-    Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || ::fsync(dir.get()) != 0)
-        fail("cannot sync " + folder_.string(), errno);
+    err = injectedError(Step::SyncFolder);
+    if (err == 0) {
+        Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0)
+            err = errno;
+    }
+    if (err != 0)
+        trace("Storage: " + path.string() + " is saved but its folder could not be synced (" +
+              describe(err) + "); a power loss may undo the save");
 }
 
 std::string FileStorageBackend::setAside(const std::string& slot) {
@@ -145,8 +265,10 @@ std::string FileStorageBackend::setAside(const std::string& slot) {
         std::error_code ec;
         return fs::symlink_status(folder_ / n, ec).type() != fs::file_type::not_found;
     });
-    if (::rename(path.c_str(), (folder_ / aside).c_str()) != 0)
-        fail("cannot set aside " + path.string(), errno);
+    if (::rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
+        const int err = errno;
+        fail("cannot set aside " + path.string(), err);
+    }
     return aside;
 }
 

@@ -118,8 +118,10 @@ void ImageLoader::readStep(std::uint64_t generation) {
         return fail(error);
     // Non-blocking, so that a FIFO under the name cannot stall the loop.
     FileDescriptor file{::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (file.fd < 0)
-        return fail("cannot open " + address_ + ": " + std::strerror(errno));
+    if (file.fd < 0) {
+        const int err = errno;  // before the message is built, which may change it
+        return fail("cannot open " + address_ + ": " + std::strerror(err));
+    }
     struct stat st {};
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return fail("not a file: " + address_);
@@ -131,10 +133,11 @@ void ImageLoader::readStep(std::uint64_t generation) {
     std::size_t got = 0;
     while (got < bytes->size()) {
         const ssize_t n = ::read(file.fd, bytes->data() + got, bytes->size() - got);
-        if (n < 0 && errno == EINTR)
+        const int err = n < 0 ? errno : 0;
+        if (err == EINTR)
             continue;
         if (n < 0)
-            return fail("cannot read " + address_ + ": " + std::strerror(errno));
+            return fail("cannot read " + address_ + ": " + std::strerror(err));
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/InputQuote.h"
 #include "engine/Json.h"
 
 namespace engine::json {
@@ -51,13 +52,19 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+    bool parse_error(std::size_t, const std::string& lastToken,
+                     const nlohmann::detail::exception& ex) {
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string what = ex.what();
         auto close = what.find("] ");
         error_ = (what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
                      ? what.substr(close + 2)
                      : what;
+        // The library quotes the text it read last whole and raw (a long string or
+        // number, bytes that are not UTF-8); quote it bounded and escaped instead.
+        const std::string raw = "'" + lastToken + "'";
+        if (const auto at = error_.find(raw); at != std::string::npos)
+            error_.replace(at, raw.size(), InputQuote::quoted(lastToken));
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/Library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -8,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/InputQuote.h"
+#include "engine/Json.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
 
@@ -19,6 +22,10 @@ using nlohmann::json;
 
 // Deep enough for any real art; deeper means a symbol contains itself.
 constexpr int kMaxDepth = 64;
+// Bounds of a manifest's numbers, far beyond any real art (a stage is 1280 x 720,
+// the longest clip 48 frames); checked before a number is used.
+constexpr int kMaxFrames = 10000;
+constexpr double kMaxCoordinate = 100000;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw LibraryError(where + ": " + what);
@@ -28,17 +35,31 @@ void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed,
                const std::string& where) {
     for (const auto& [key, value] : obj.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            fail(where, "unknown key '" + key + "'");
+            fail(where, "unknown key " + InputQuote::quoted(key));
     }
 }
 
-double number(const json& obj, const char* key, double fallback, const std::string& where) {
+// A number from `low` to `high`.
+double number(const json& obj, const char* key, double fallback, double low, double high,
+              const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end())
         return fallback;
     if (!it->is_number())
         fail(where, std::string("'") + key + "' must be a number");
-    return it->get<double>();
+    const double d = it->get<double>();
+    if (!(d >= low && d <= high))
+        fail(where, std::string("'") + key + "' must be from " + numberToString(low) + " to " +
+                        numberToString(high) + ", not " + numberToString(d));
+    return d;
+}
+
+double coordinate(const json& obj, const char* key, const std::string& where) {
+    return number(obj, key, 0, -kMaxCoordinate, kMaxCoordinate, where);
+}
+
+double size(const json& obj, const char* key, const std::string& where) {
+    return number(obj, key, 0, 0, kMaxCoordinate, where);
 }
 
 bool flag(const json& obj, const char* key, bool fallback, const std::string& where) {
@@ -68,7 +89,7 @@ ClipSymbol::Child parseChild(const json& c, const std::string& where) {
               where);
     ClipSymbol::Child child;
     child.name = text(c, "name", where);
-    const std::string at = where + ": child '" + child.name + "'";
+    const std::string at = where + ": child " + InputQuote::quoted(child.name);
     const int kinds =
         int(c.contains("symbol")) + int(c.contains("text")) + int(c.contains("container"));
     if (kinds != 1)
@@ -84,12 +105,12 @@ ClipSymbol::Child parseChild(const json& c, const std::string& where) {
             fail(at, "\"container\" must be true");
         child.kind = ClipSymbol::Child::Kind::Container;
     }
-    child.x = number(c, "x", 0, at);
-    child.y = number(c, "y", 0, at);
+    child.x = coordinate(c, "x", at);
+    child.y = coordinate(c, "y", at);
     if (c.contains("width"))
-        child.width = number(c, "width", 0, at);
+        child.width = size(c, "width", at);
     if (c.contains("height"))
-        child.height = number(c, "height", 0, at);
+        child.height = size(c, "height", at);
     if (c.contains("mouse"))
         child.mouseEnabled = flag(c, "mouse", true, at);
     if (c.contains("mouseChildren"))
@@ -99,7 +120,7 @@ ClipSymbol::Child parseChild(const json& c, const std::string& where) {
 }
 
 ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string& source) {
-    const std::string where = source + ": symbol '" + name + "'";
+    const std::string where = source + ": symbol " + InputQuote::quoted(name);
     if (!s.is_object())
         fail(where, "a symbol must be an object");
     checkKeys(
@@ -109,9 +130,14 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
     ClipSymbol sym;
     sym.name = name;
     sym.source = source;
-    const double frames = number(s, "frames", 1, where);
-    if (frames != static_cast<int>(frames))
+    // Checked as a real before it becomes an int: a cast out of range is undefined.
+    const double frames = number(s, "frames", 1, -HUGE_VAL, HUGE_VAL, where);
+    if (frames != std::trunc(frames))
         fail(where, "'frames' must be a whole number");
+    if (frames < 1)
+        fail(where, "'frames' must be 1 or more");
+    if (frames > kMaxFrames)
+        fail(where, "'frames' must be at most " + std::to_string(kMaxFrames));
     sym.frames = static_cast<int>(frames);
     if (auto it = s.find("stops"); it != s.end()) {
         if (it->is_string() && it->get<std::string>() == "all") {
@@ -121,14 +147,18 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
             for (const auto& f : *it) {
                 if (!f.is_number_integer())
                     fail(where, "'stops' must list whole frame numbers");
-                sym.stops.push_back(f.get<int>());
+                const double stop = f.get<double>();
+                if (stop < 1 || stop > sym.frames)
+                    fail(where, "stop frame " + numberToString(stop) + " is outside 1.." +
+                                    std::to_string(sym.frames));
+                sym.stops.push_back(static_cast<int>(stop));
             }
         } else {
             fail(where, "'stops' must be a list of frames or \"all\"");
         }
     }
-    sym.width = number(s, "width", 0, where);
-    sym.height = number(s, "height", 0, where);
+    sym.width = size(s, "width", where);
+    sym.height = size(s, "height", where);
     sym.mouseEnabled = flag(s, "mouse", true, where);
     sym.mouseChildren = flag(s, "mouseChildren", true, where);
     sym.behaviour = text(s, "behaviour", where);
@@ -139,6 +169,19 @@ ClipSymbol parseSymbol(const std::string& name, const json& s, const std::string
             sym.children.push_back(parseChild(c, where));
     }
     return sym;
+}
+
+// The manifest's JSON. The messages of our own parser quote the input bounded and
+// escaped, where the library's quote it whole.
+json parseManifest(std::string_view text, const std::string& source) {
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {
+        std::string why;
+        if (::engine::json::tryParse(text, &why))
+            why = InputQuote::bounded(e.what());
+        fail(source, "not valid JSON: " + why);
+    }
 }
 
 }  // namespace
@@ -195,12 +238,7 @@ void Library::loadManifestFile(const std::filesystem::path& file) {
 }
 
 void Library::loadManifestText(std::string_view textIn, const std::string& source) {
-    json doc;
-    try {
-        doc = json::parse(textIn);
-    } catch (const json::exception& e) {
-        fail(source, std::string("not valid JSON: ") + e.what());
-    }
+    const auto doc = parseManifest(textIn, source);
     if (!doc.is_object())
         fail(source, "a manifest must be an object");
     checkKeys(doc, {"symbols"}, source);
@@ -220,8 +258,8 @@ void Library::loadManifestText(std::string_view textIn, const std::string& sourc
 }
 
 void Library::addSymbol(ClipSymbol s) {
-    const std::string where =
-        (s.source.empty() ? std::string("symbol") : s.source + ": symbol") + " '" + s.name + "'";
+    const std::string where = (s.source.empty() ? std::string("symbol") : s.source + ": symbol") +
+                              " " + InputQuote::quoted(s.name);
     if (s.name.empty())
         fail(where, "a symbol needs a name");
     if (auto known = symbols_.find(s.name); known != symbols_.end())
@@ -229,6 +267,8 @@ void Library::addSymbol(ClipSymbol s) {
                         (known->second.source.empty() ? "" : " in " + known->second.source));
     if (s.frames < 1)
         fail(where, "'frames' must be 1 or more");
+    if (s.frames > kMaxFrames)
+        fail(where, "'frames' must be at most " + std::to_string(kMaxFrames));
     for (int f : s.stops)
         if (f < 1 || f > s.frames)
             fail(where,
@@ -238,9 +278,9 @@ void Library::addSymbol(ClipSymbol s) {
         if (c.name.empty())
             fail(where, "every child needs a name");
         if (!names.insert(c.name).second)
-            fail(where, "two children are named '" + c.name + "'");
+            fail(where, "two children are named " + InputQuote::quoted(c.name));
         if (c.kind == ClipSymbol::Child::Kind::Symbol && c.symbol.empty())
-            fail(where, "child '" + c.name + "' names no symbol");
+            fail(where, "child " + InputQuote::quoted(c.name) + " names no symbol");
     }
     std::string name = s.name;
     symbols_.emplace(std::move(name), std::move(s));
@@ -267,11 +307,12 @@ void Library::validate() const {
             if (c.kind != ClipSymbol::Child::Kind::Symbol)
                 continue;
             const ClipSymbol* target = symbol(c.symbol);
-            const std::string where = s.source + ": symbol '" + s.name + "'";
+            const std::string where = s.source + ": symbol " + InputQuote::quoted(s.name);
             if (target == nullptr)
-                fail(where, "child '" + c.name + "' names unknown symbol '" + c.symbol + "'");
+                fail(where, "child " + InputQuote::quoted(c.name) + " names unknown symbol " +
+                                InputQuote::quoted(c.symbol));
             if (std::find(onPath.begin(), onPath.end(), c.symbol) != onPath.end())
-                fail(where, "symbol '" + c.symbol + "' contains itself");
+                fail(where, "symbol " + InputQuote::quoted(c.symbol) + " contains itself");
             visit(*target);
         }
         onPath.pop_back();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/InputQuote.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ double realFromText(const std::string& s) {
     double d = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), d);
     if (res.ec != std::errc() || res.ptr != s.data() + s.size())
-        throw DecodeError("bad real \"" + s + "\"");
+        throw DecodeError("bad real " + InputQuote::quoted(s));
     return d;
 }
 
@@ -88,7 +89,7 @@ StorageValue fromJson(const json::Value& v) {
             items.push_back(fromJson(item));
         return StorageValue(std::move(items));
     }
-    throw DecodeError("bad value tagged \"" + tag + "\"");
+    throw DecodeError("bad value tagged " + InputQuote::quoted(tag));
 }
 
 }  // namespace

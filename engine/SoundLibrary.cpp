@@ -4,13 +4,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/InputQuote.h"
 #include "engine/Json.h"
 
 namespace engine {
 
+namespace {
+
+std::string lengthFault(const std::string& symbol) {
+    return "sound \"" + InputQuote::bounded(symbol) + "\": length must be a number from 0 to " +
+           numberToString(SoundLibrary::maxLengthMilliseconds);
+}
+
+}  // namespace
+
 void SoundLibrary::define(std::string symbol, double lengthMilliseconds) {
-    if (!std::isfinite(lengthMilliseconds) || lengthMilliseconds < 0)
-        throw SoundLibraryError("sound \"" + symbol + "\": length must be a number of 0 or more");
+    if (!(lengthMilliseconds >= 0 && lengthMilliseconds <= maxLengthMilliseconds))
+        throw SoundLibraryError(lengthFault(symbol));
     lengths_[std::move(symbol)] = lengthMilliseconds;
 }
 
@@ -21,18 +31,18 @@ std::optional<double> SoundLibrary::lengthOf(std::string_view symbol) const {
     return it->second;
 }
 
-SoundLibrary SoundLibrary::parse(std::string_view jsonText) {
+SoundLibrary SoundLibrary::parse(std::string_view jsonText, const std::string& source) {
     std::string error;
     auto value = json::tryParse(jsonText, &error);
     if (!value)
-        throw SoundLibraryError("sound table: " + error);
+        throw SoundLibraryError(source + ": " + error);
     if (!value->isObject())
-        throw SoundLibraryError("sound table: not a JSON object");
+        throw SoundLibraryError(source + ": not a JSON object");
     SoundLibrary library;
     for (const auto& [symbol, length] : value->asObject()->members()) {
-        if (!length.isNumber())
-            throw SoundLibraryError("sound \"" + symbol +
-                                    "\": length must be a number of 0 or more");
+        if (!length.isNumber() ||
+            !(length.asNumber() >= 0 && length.asNumber() <= maxLengthMilliseconds))
+            throw SoundLibraryError(source + ": " + lengthFault(symbol));
         library.define(symbol, length.asNumber());
     }
     return library;
@@ -46,7 +56,7 @@ SoundLibrary SoundLibrary::loadFile(const std::string& path) {
     text << in.rdbuf();
     if (in.bad())
         throw SoundLibraryError("sound table: cannot read " + path);
-    return parse(text.str());
+    return parse(text.str(), "sound table " + path);
 }
 
 std::string SoundLibrary::defaultPath() {

@@ -29,19 +29,24 @@ bool StorageSlot::isValidName(std::string_view name) {
 
 void StorageSlot::load() {
     std::optional<std::string> bytes;
+    std::string why;
     try {
         bytes = backend_->read(name_);
+    } catch (const StorageRefused& e) {
+        why = e.what();
     } catch (const StorageError& e) {
         trace("Storage: slot " + name_ + " could not be read (" + e.what() + "); it starts empty");
         return;
     }
-    if (!bytes)
-        return;
-    std::string why;
-    auto decoded = SlotCodec::decode(*bytes, &why);
-    if (decoded) {
-        values_ = std::move(*decoded);
-        return;
+    if (why.empty()) {
+        if (!bytes)
+            return;
+        if (bytes->size() > StorageBackend::maxSlotBytes) {
+            why = "larger than " + std::to_string(StorageBackend::maxSlotBytes) + " bytes";
+        } else if (auto decoded = SlotCodec::decode(*bytes, &why)) {
+            values_ = std::move(*decoded);
+            return;
+        }
     }
     try {
         const std::string aside = backend_->setAside(name_);
@@ -80,6 +85,8 @@ bool StorageSlot::flush(std::string* error) {
         backend_->write(name_, SlotCodec::encode(values_));
         return true;
     } catch (const std::exception& e) {  // StorageError, or a value nested too deep to encode
+        trace("Storage: slot " + name_ + " could not be saved (" + e.what() +
+              "); the stored slot is the last one saved");
         if (error != nullptr)
             *error = e.what();
         return false;

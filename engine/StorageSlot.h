@@ -13,10 +13,11 @@ namespace engine {
 // One named slot of local keyed storage: typed values by key, read from the
 // backend when the slot is made and written back whole by flush.
 //
-// A slot whose stored bytes cannot be read as a slot starts empty; its bytes are
-// first set aside under another name (traced), so a later flush never replaces
-// them. When even that fails, flush keeps trying it and reports failure rather
-// than write over them.
+// A slot whose stored bytes cannot be read as a slot (they do not decode, are
+// larger than StorageBackend::maxSlotBytes, or are not a regular file) starts
+// empty; they are first set aside under another name (traced), so a later flush
+// never replaces them. When even that fails, flush keeps trying it and reports
+// failure rather than write over them.
 class StorageSlot {
 public:
     // Throws std::invalid_argument for a name that isValidName refuses.
@@ -38,7 +39,8 @@ public:
     const SlotValues& values() const { return values_; }
 
     // Writes the whole slot durably. Answers false, with the reason in `error`,
-    // when it could not; the stored slot is then the one of the last good flush.
+    // when it could not, and traces the reason; the stored slot is then the one of
+    // the last good flush.
     bool flush(std::string* error = nullptr);
 
 private:

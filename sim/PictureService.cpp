@@ -1,8 +1,18 @@
 #include "sim/PictureService.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +23,137 @@ namespace sim {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A cache folder made by the service is "g77-pictures-<pid>-XXXXXX" in the
+// temporary folder, so that a later start can tell the folders of processes that
+// are gone.
+constexpr std::string_view kCachePrefix = "g77-pictures-";
+
+// The caches of this process that a terminating signal removes. Filled and read
+// without locks: a signal handler may run between any two steps.
+struct LiveCache {
+    std::atomic<bool> used{false};
+    pid_t owner = 0;  // a child between fork and exec must not remove its parent's
+    char path[PATH_MAX] = {};
+};
+constexpr std::size_t kLiveCaches = 16;
+LiveCache g_live[kLiveCaches];
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Removes a folder of files with async-signal-safe calls only.
+void removeFlatFolder(const char* path) {
+    const int dir = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    // Entries are removed while the folder is listed; list it again until empty.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool removed = false;
+        ::lseek(dir, 0, SEEK_SET);
+        alignas(8) char buf[4096];
+        for (;;) {
+            const long n = ::syscall(SYS_getdents64, dir, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            for (long at = 0; at < n;) {
+                // struct linux_dirent64: inode (8), offset (8), record length (2),
+                // type (1), then the name.
+                unsigned short length;
+                std::memcpy(&length, buf + at + 16, sizeof length);
+                const char* name = buf + at + 19;
+                if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 &&
+                    ::unlinkat(dir, name, 0) == 0)
+                    removed = true;
+                at += length;
+            }
+        }
+        if (!removed)
+            break;
+    }
+    ::close(dir);
+    ::rmdir(path);
+}
+
+extern "C" void removeCachesAndDie(int sig) {
+    const pid_t self = ::getpid();
+    for (LiveCache& c : g_live) {
+        if (c.used.load() && c.owner == self)
+            removeFlatFolder(c.path);
+    }
+    // The disposition is the default again (SA_RESETHAND): the process ends by
+    // this signal, as it would have without the handler.
+    ::raise(sig);
+}
+
+// Catches the terminating signals that are left to their default; one that is
+// ignored or handled by the program stays as it is.
+void catchTerminatingSignals() {
+    for (int sig : kCleanedSignals) {
+        struct sigaction old {};
+        if (::sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 ||
+            old.sa_handler != SIG_DFL)
+            continue;
+        struct sigaction act {};
+        act.sa_handler = removeCachesAndDie;
+        sigfillset(&act.sa_mask);
+        act.sa_flags = SA_RESETHAND;
+        ::sigaction(sig, &act, nullptr);
+    }
+}
+
+// The entry of a new cache folder, or -1.
+int registerLive(const fs::path& folder) {
+    const std::string& text = folder.native();
+    if (text.size() >= PATH_MAX)
+        return -1;
+    for (std::size_t i = 0; i < kLiveCaches; ++i) {
+        LiveCache& c = g_live[i];
+        if (c.used.load())
+            continue;
+        std::memcpy(c.path, text.c_str(), text.size() + 1);
+        c.owner = ::getpid();
+        c.used.store(true);
+        catchTerminatingSignals();
+        return static_cast<int>(i);
+    }
+    return -1;  // more caches than entries: a later start removes the rest
+}
+
+// The pid in a cache folder name of ours, or 0.
+pid_t ownerOf(std::string_view name) {
+    if (!name.starts_with(kCachePrefix))
+        return 0;
+    name.remove_prefix(kCachePrefix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9)
+        return 0;
+    pid_t pid = 0;
+    for (char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9')
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Removes the cache folders of this program whose process is gone (killed before
+// it could remove its own).
+void removeStaleCaches(const fs::path& temporary) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(temporary, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t pid = ownerOf(it->path().filename().native());
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            stale.push_back(it->path());
+    }
+    for (const auto& folder : stale)
+        fs::remove_all(folder, ec);
+}
 
 bool plainName(std::string_view part, bool host) {
     if (part.empty() || part == "." || part == "..") {
@@ -62,10 +203,17 @@ PictureService::Answer failure(int id, const char* name, const std::string& mess
 }  // namespace
 
 PictureService::PictureService() {
-    std::string pattern = (fs::temp_directory_path() / "g77-pictures-XXXXXX").string();
+    std::error_code ec;
+    const fs::path temporary = fs::temp_directory_path(ec);
+    if (ec)
+        return;
+    removeStaleCaches(temporary);
+    std::string pattern =
+        (temporary / (std::string(kCachePrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (char* made = mkdtemp(pattern.data())) {
         ownedCache_ = made;
         cache_ = ownedCache_;
+        liveEntry_ = registerLive(ownedCache_);
     }
 }
 
@@ -74,6 +222,8 @@ PictureService::~PictureService() {
         std::error_code ec;
         fs::remove_all(ownedCache_, ec);
     }
+    if (liveEntry_ >= 0)
+        g_live[static_cast<std::size_t>(liveEntry_)].used.store(false);
 }
 
 void PictureService::setCacheFolder(fs::path folder) {

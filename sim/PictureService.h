@@ -22,8 +22,11 @@ public:
         std::string payload;
     };
 
-    // The cache lies in a fresh temporary folder, removed with the service, until
-    // setCacheFolder names another; no folder is served until setServedFolder.
+    // The cache lies in a fresh temporary folder, removed with the service or when
+    // SIGINT, SIGTERM or SIGHUP ends the process (those left to their default
+    // action), until setCacheFolder names another; no folder is served until
+    // setServedFolder. Making a service first removes the cache folders that
+    // processes which are gone (killed otherwise) left behind.
     PictureService();
     ~PictureService();
     PictureService(const PictureService&) = delete;
@@ -51,6 +54,7 @@ private:
     std::filesystem::path served_;
     std::filesystem::path cache_;
     std::filesystem::path ownedCache_;
+    int liveEntry_ = -1;  // its entry among the caches a terminating signal removes
 };
 
 }  // namespace sim

@@ -1,13 +1,22 @@
 #include "engine/FileStorageBackend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/EventLoop.h"
+#include "engine/SlotCodec.h"
 #include "engine/StorageSlot.h"
 
 namespace engine {
@@ -46,6 +55,20 @@ protected:
         StorageSlot slot("KMR_QZ3_01", backend());
         return slot.has("a") ? *slot.get("a") : StorageValue("absent");
     }
+    // What the folder holds besides the slot file.
+    std::vector<std::string> others() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename() != "KMR_QZ3_01.slot")
+                names.push_back(e.path().filename().string());
+        return names;
+    }
+    std::size_t tracesWith(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& t : traces)
+            n += t.find(part) != std::string::npos;
+        return n;
+    }
 
     EventLoop loop;
     std::vector<std::string> traces;
@@ -81,12 +104,217 @@ TEST_F(FileStorageBackendTest, ACrashAtAnyStepOfAFlushLeavesTheOldSlotOrTheNewOn
         EXPECT_FALSE(slot.flush(&error)) << static_cast<int>(c.step);
         EXPECT_NE(error.find("interrupted"), std::string::npos) << error;
         EXPECT_EQ(readBack(), StorageValue(c.expected)) << static_cast<int>(c.step);
-        // The next run's flush goes through despite what the crash left behind.
+        // The next run's flush goes through despite what the crash left behind,
+        // and the next start removes what it left.
         save(3);
         EXPECT_EQ(readBack(), StorageValue(3));
-        EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot.tmp"));
+        EXPECT_EQ(others(), std::vector<std::string>{}) << static_cast<int>(c.step);
     }
-    EXPECT_TRUE(traces.empty());
+    // Each interrupted flush told why; no slot was ever found unreadable.
+    EXPECT_EQ(tracesWith("could not be saved (interrupted"), std::size(cases));
+    EXPECT_EQ(tracesWith("unreadable"), 0u);
+}
+
+TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheOldSlot) {
+    struct Case {
+        Step step;
+        int error;
+        bool saved;    // the flush's answer
+        int expected;  // what the next run reads
+    };
+    const Case cases[] = {
+        {Step::CreateFolder, EACCES, false, 1},
+        {Step::OpenTemporary, EROFS, false, 1},
+        {Step::WriteTemporary, ENOSPC, false, 1},
+        {Step::SyncTemporary, EIO, false, 1},
+        {Step::Rename, EXDEV, false, 1},
+        // The new bytes are in place: the save happened, and the doubt is told.
+        {Step::SyncFolder, EIO, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        fs::remove_all(folder);
+        save(1);
+        traces.clear();
+        auto failing = backend();
+        failing->setErrorHook([&](Step s) { return s == c.step ? c.error : 0; });
+        StorageSlot slot("KMR_QZ3_01", failing);
+        slot.set("a", 2);
+        std::string error;
+        EXPECT_EQ(slot.flush(&error), c.saved) << error;
+        const std::string reason = std::strerror(c.error);
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find(reason), std::string::npos) << traces[0];
+        if (!c.saved) {
+            EXPECT_NE(error.find(reason), std::string::npos) << error;
+            EXPECT_NE(traces[0].find("KMR_QZ3_01 could not be saved"), std::string::npos)
+                << traces[0];
+        } else {
+            EXPECT_NE(traces[0].find("could not be synced"), std::string::npos) << traces[0];
+        }
+        EXPECT_EQ(readBack(), StorageValue(c.expected));
+        EXPECT_EQ(others(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(FileStorageBackendTest, WhatIsNotAFileInTheSlotsPlaceIsSetAsideAndTheGameStartsClean) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type kind;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directories(p);
+             std::ofstream(p / "inside") << "kept";
+         },
+         fs::file_type::directory},
+        // Opening a pipe for reading would wait for a writer forever.
+        {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, fs::file_type::fifo},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        traces.clear();
+        c.make(folder / "KMR_QZ3_01.slot");
+        EXPECT_EQ(readBack(), StorageValue("absent"));
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find("not a regular file"), std::string::npos) << traces[0];
+        EXPECT_NE(traces[0].find("kept as KMR_QZ3_01.slot.corrupt-1"), std::string::npos)
+            << traces[0];
+        EXPECT_EQ(fs::symlink_status(folder / "KMR_QZ3_01.slot.corrupt-1").type(), c.kind);
+        if (c.kind == fs::file_type::directory) {
+            EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-1" / "inside"), "kept");
+        }
+        save(5);
+        EXPECT_EQ(readBack(), StorageValue(5));
+    }
+}
+
+TEST_F(FileStorageBackendTest, ASlotLargerThanTheCapIsSetAsideUnread) {
+    // A slot of exactly the cap still reads; one byte more is refused whole.
+    const std::string head = R"({"format":"game77-slot","version":1,"values":{"a":{"int":7},)"
+                             R"("pad":{"text":")";
+    const std::string tail = "\"}}}";
+    const std::size_t cap = StorageBackend::maxSlotBytes;
+    const std::string atCap = head + std::string(cap - head.size() - tail.size(), 'x') + tail;
+    ASSERT_TRUE(SlotCodec::decode(atCap));
+    fs::create_directories(folder);
+    { std::ofstream(folder / "KMR_QZ3_01.slot", std::ios::binary) << atCap; }
+    EXPECT_EQ(readBack(), StorageValue(7));
+
+    { std::ofstream(folder / "KMR_QZ3_01.slot", std::ios::binary) << atCap << ' '; }
+    EXPECT_EQ(readBack(), StorageValue("absent"));
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("larger than 1048576 bytes"), std::string::npos) << traces[0];
+    EXPECT_EQ(fs::file_size(folder / "KMR_QZ3_01.slot.corrupt-1"), cap + 1);
+
+    // A huge (sparse) file is refused as fast.
+    { std::ofstream(folder / "KMR_QZ3_01.slot", std::ios::binary) << atCap; }
+    fs::resize_file(folder / "KMR_QZ3_01.slot", std::uintmax_t{200} << 20);
+    EXPECT_EQ(readBack(), StorageValue("absent"));
+    EXPECT_TRUE(fs::exists(folder / "KMR_QZ3_01.slot.corrupt-2"));
+}
+
+TEST_F(FileStorageBackendTest, ASaveNeverWritesThroughALinkPlantedInTheFolder) {
+    save(1);
+    const fs::path victim = root / "victim.txt";
+    { std::ofstream(victim) << "keep me"; }
+    // Where earlier versions wrote the new bytes, and links with the new name form.
+    fs::create_symlink(victim, folder / "KMR_QZ3_01.slot.tmp");
+    for (const char* name : {"KMR_QZ3_01.slot.tmp-aaaaaa", "KMR_QZ3_01.slot.tmp-XXXXXX"})
+        fs::create_symlink(victim, folder / name);
+    for (int i = 2; i < 6; ++i)
+        save(i);
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_EQ(readBack(), StorageValue(5));
+    EXPECT_TRUE(fs::is_symlink(folder / "KMR_QZ3_01.slot.tmp-aaaaaa"));  // not ours: left alone
+}
+
+// A run killed in the middle of a save, in a child process.
+TEST_F(FileStorageBackendTest, LeftoversOfAKilledRunAreRemovedAtStartButNotAWriteInProgress) {
+    save(1);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto dying = backend();
+        dying->setFaultHook([](Step s) {
+            if (s == Step::Rename)
+                ::raise(SIGKILL);
+            return true;
+        });
+        dying->write("KMR_QZ3_01", "{}");
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto left = others();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind("KMR_QZ3_01.slot.tmp-", 0), 0u) << left[0];
+
+    // Another run's write in progress holds its file locked; other names are not ours.
+    const fs::path inProgress = folder / "KMR_QZ3_01.slot.tmp-Zz09Ab";
+    { std::ofstream(inProgress) << "half"; }
+    const int held = ::open(inProgress.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    for (const char* name : {"notes.tmp-Zz09Ab", "KMR_QZ3_01.slot.tmp-toolong",
+                             "KMR_QZ3_01.slot"
+                             ".corrupt-1"})
+        std::ofstream(folder / name) << "other";
+    std::ofstream(folder / "KMR_QZ3_01.slot.tmp") << "an earlier version's";
+
+    backend();
+    EXPECT_FALSE(fs::exists(folder / left[0]));
+    EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot.tmp"));
+    EXPECT_TRUE(fs::exists(inProgress));
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp-Zz09Ab"));
+    EXPECT_TRUE(fs::exists(folder / "KMR_QZ3_01.slot.tmp-toolong"));
+    EXPECT_TRUE(fs::exists(folder / "KMR_QZ3_01.slot.corrupt-1"));
+    EXPECT_EQ(readBack(), StorageValue(1));
+    ::close(held);
+}
+
+TEST_F(FileStorageBackendTest, TwoRunnersSavingToOneFolderNeverLeaveAnUnreadableSlot) {
+    save(0);
+    // Each runner starts again and again (removing leftovers as a start does),
+    // reads the slot and saves it; any unreadable slot or failed save fails it.
+    auto runner = [this](int id) -> int {
+        for (int i = 0; i < 100; ++i) {
+            auto b = backend();
+            const auto bytes = b->read("KMR_QZ3_01");
+            if (!bytes || !SlotCodec::decode(*bytes))
+                return 1;
+            try {
+                b->write("KMR_QZ3_01", SlotCodec::encode({{"a", StorageValue(id * 1000 + i)},
+                                                          {"pad", std::string(i * 7, 'p')}}));
+            } catch (const StorageError&) {
+                return 2;
+            }
+        }
+        return 0;
+    };
+    pid_t children[2];
+    for (int id = 0; id < 2; ++id) {
+        children[id] = ::fork();
+        ASSERT_GE(children[id], 0);
+        if (children[id] == 0)
+            ::_exit(runner(id + 1));
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    const auto last = readBack();
+    ASSERT_TRUE(last.isInt());
+    EXPECT_TRUE(last.asInt() == 1099 || last.asInt() == 2099) << last.asInt();
+    EXPECT_EQ(others(), std::vector<std::string>{});
 }
 
 TEST_F(FileStorageBackendTest, AHalfWrittenNewFileIsNotMistakenForTheSlot) {

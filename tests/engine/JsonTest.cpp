@@ -48,6 +48,25 @@ TEST(JsonParse, ErrorMessageSaysWhereAndWhat) {
     EXPECT_EQ(error.find("[json.exception"), std::string::npos) << error;
 }
 
+TEST(JsonParse, ErrorMessageQuotesTheInputBoundedWithOddBytesEscaped) {
+    const std::string many(1 << 20, 'z');
+    const std::string cases[] = {
+        "[\"" + many,                            // the whole text was read as one token
+        "[\"\xff\xfe" + many + "\"]",            // not UTF-8
+        "[1" + std::string(1 << 16, '0') + "]",  // a number out of range
+        "\x01\x1b[2J" + many,                    // controls
+    };
+    for (const auto& text : cases) {
+        std::string error;
+        ASSERT_FALSE(tryParse(text, &error));
+        SCOPED_TRACE(error.substr(0, 300));
+        EXPECT_LT(error.size(), 400u);
+        EXPECT_NE(error.find('\''), std::string::npos);  // the input is quoted
+        for (unsigned char c : error)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+    }
+}
+
 TEST(JsonParse, NestingIsLimitedInsteadOfExhaustingTheStack) {
     const std::string ok = std::string(kMaxDepth, '[') + std::string(kMaxDepth, ']');
     EXPECT_TRUE(tryParse(ok).has_value());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,85 @@ TEST_F(LibraryTest, MalformedManifestsAreRefusedWithTheirFault) {
         }
         EXPECT_FALSE(lib.hasSymbol("a"));
     }
+}
+
+TEST_F(LibraryTest, NumbersOutOfRangeAreRefusedNamingTheFileAndTheField) {
+    struct Case {
+        const char* symbol;  // the body of symbol "a"
+        const char* field;
+    };
+    const Case cases[] = {
+        // A count beyond an int was cast to one; a big one made that many stops.
+        {R"({"frames": 1e20})", "'frames' must be at most 10000"},
+        {R"({"frames": -1e20})", "'frames' must be 1 or more"},
+        {R"({"frames": 10001, "stops": "all"})", "'frames' must be at most 10000"},
+        // 2^32 + 1 became stop 1 when cast to an int.
+        {R"({"frames": 3, "stops": [4294967297]})", "stop frame 4294967297 is outside 1..3"},
+        {R"({"frames": 3, "stops": [-4294967295]})", "stop frame -4294967295 is outside 1..3"},
+        {R"({"width": -1})", "'width' must be from 0 to 100000, not -1"},
+        {R"({"height": 1e300})", "'height' must be from 0 to 100000"},
+        {R"({"children": [{"name": "c", "container": true, "x": 1e300}]})",
+         "child 'c': 'x' must be from -100000 to 100000"},
+        {R"({"children": [{"name": "c", "container": true, "y": -100001}]})",
+         "child 'c': 'y' must be from -100000 to 100000"},
+        {R"({"children": [{"name": "c", "text": "", "width": 100001}]})",
+         "child 'c': 'width' must be from 0 to 100000"},
+        {R"({"children": [{"name": "c", "text": "", "height": -0.5}]})",
+         "child 'c': 'height' must be from 0 to 100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        try {
+            lib.loadManifestText(std::string(R"({"symbols": {"a": )") + c.symbol + "}}",
+                                 "bad.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const LibraryError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("bad.json: symbol 'a'", 0), 0u) << what;
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+        }
+        EXPECT_FALSE(lib.hasSymbol("a"));
+    }
+    // The bounds themselves are accepted.
+    lib.loadManifestText(R"({"symbols": {"a": {"frames": 10000, "stops": [1, 10000],
+        "width": 100000, "height": 0, "children": [
+        {"name": "c", "container": true, "x": -100000, "y": 100000}]}}})",
+                         "edge.json");
+    EXPECT_EQ(lib.create("a")->totalFrames(), 10000);
+    ClipSymbol tooLong;
+    tooLong.name = "made_in_code";
+    tooLong.frames = 10001;
+    EXPECT_THROW(lib.addSymbol(tooLong), LibraryError);
+}
+
+TEST_F(LibraryTest, AFaultQuotesTheManifestBoundedWithOddBytesEscaped) {
+    const std::string many(50000, 'z');
+    const std::string cases[] = {
+        R"({"symbols": {"a": {"children": [{"name": ")" + many,  // cut short in a text
+        "{\"symbols\": {\"a\xff\x01" + many,                     // bytes that are not UTF-8
+        R"({"symbols": {"a": {"[2J)" + many + R"(": 1}}})",     // an unknown key
+        R"({"symbols": {")" + many + R"(": {"frames": 0}}})",   // a symbol's name
+    };
+    auto expectSafe = [](const std::function<void()>& load) {
+        try {
+            load();
+            ADD_FAILURE() << "accepted";
+        } catch (const LibraryError& e) {
+            const std::string what = e.what();
+            SCOPED_TRACE(what);
+            EXPECT_EQ(what.rfind("bad.json: ", 0), 0u);
+            EXPECT_LT(what.size(), 500u);
+            for (unsigned char c : what)
+                EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+        }
+    };
+    for (const auto& text : cases)
+        expectSafe([&] { lib.loadManifestText(text, "bad.json"); });
+    // A child symbol that is not there is found once every file is read.
+    lib.loadManifestText(
+        R"({"symbols": {"b": {"children": [{"name": "c", "symbol": "\u0001)" + many + R"("}]}}})",
+        "bad.json");
+    expectSafe([&] { lib.validate(); });
 }
 
 TEST_F(LibraryTest, ValidationFindsUnknownChildSymbolsAndCycles) {

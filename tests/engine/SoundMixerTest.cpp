@@ -21,7 +21,7 @@ SoundLibrary testLibrary() {
 }
 
 class SoundMixerTest : public ::testing::Test {
-  protected:
+protected:
     SoundMixerTest() {
         auto c = std::make_unique<ManualAudioClock>();
         clock = c.get();
@@ -153,7 +153,8 @@ TEST(SoundLibraryTest, AFaultyTableIsRefusedWithItsFault) {
     for (const Case& c :
          {Case{"", "sound table"}, Case{"[1, 2]", "not a JSON object"},
           Case{R"({"a": 1} x)", "sound table"}, Case{R"({"a": "10"})", "sound \"a\""},
-          Case{R"({"a": -1})", "sound \"a\""}}) {
+          Case{R"({"a": -1})", "sound \"a\""}, Case{R"({"a": 1e300})", "sound \"a\""},
+          Case{R"({"a": 86400001})", "from 0 to 86400000"}}) {
         SCOPED_TRACE(c.text);
         try {
             SoundLibrary::parse(c.text);
@@ -162,6 +163,24 @@ TEST(SoundLibraryTest, AFaultyTableIsRefusedWithItsFault) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(SoundLibraryTest, AFaultInAFileNamesTheFileAndTheSymbolQuotedSafely) {
+    const std::string path = ::testing::TempDir() + "sounds_fault_test.json";
+    std::ofstream(path) << "{\"click\": 180, \"loud\\u0007" << std::string(5000, 'x')
+                        << "\": 1e300}";
+    try {
+        SoundLibrary::loadFile(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const SoundLibraryError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.rfind("sound table " + path + ": sound \"loud\\x07xxx", 0), 0u) << what;
+        EXPECT_NE(what.find("length must be a number from 0 to 86400000"), std::string::npos)
+            << what;
+        EXPECT_LT(what.size(), 400u + path.size());
+    }
+    std::remove(path.c_str());
+    EXPECT_THROW(SoundLibrary().define("long", 86400001), SoundLibraryError);
 }
 
 TEST(SoundLibraryTest, TheShippedTableAndAFileOnDiskLoad) {

@@ -90,6 +90,61 @@ TEST_F(StorageSlotTest, AFailedFlushIsReportedAndKeepsTheLastGoodSlot) {
     EXPECT_EQ(*StorageSlot("s", backend).get("a"), StorageValue(2));
 }
 
+TEST_F(StorageSlotTest, EveryFailedSaveIsTracedWithItsReason) {
+    StorageSlot slot("KMR_QZ3_01", backend);
+    backend->setFailWrites(true);
+    EXPECT_FALSE(slot.flush());
+    EXPECT_FALSE(slot.flush());
+    ASSERT_EQ(traces.size(), 2u);
+    for (const auto& t : traces)
+        EXPECT_EQ(t,
+                  "Storage: slot KMR_QZ3_01 could not be saved (no space left on device); the "
+                  "stored slot is the last one saved");
+    backend->setFailWrites(false);
+    EXPECT_TRUE(slot.flush());
+    EXPECT_EQ(traces.size(), 2u);
+}
+
+TEST_F(StorageSlotTest, ASlotLargerThanTheCapIsSetAsideLikeACorruptOne) {
+    // Well-formed, but a real slot is under 1 KB: this one would cost its size in
+    // memory and time at every start, and be written again at every save.
+    const std::string big = R"({"format":"game77-slot","version":1,"values":{"a":{"int":1},)"
+                            R"("junk":{"text":")" +
+                            std::string(StorageBackend::maxSlotBytes, 'j') + "\"}}}";
+    backend->files()["KMR_QZ3_01"] = big;
+    StorageSlot slot("KMR_QZ3_01", backend);
+    EXPECT_TRUE(slot.values().empty());
+    EXPECT_EQ(backend->files()["KMR_QZ3_01.corrupt-1"], big);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("larger than 1048576 bytes"), std::string::npos) << traces[0];
+}
+
+TEST_F(StorageSlotTest, ATraceQuotesSlotTextBoundedWithOddBytesEscaped) {
+    const std::string many(50000, 'z');
+    const std::string head = R"({"format":"game77-slot","version":1,"values":)";
+    const std::string cases[] = {
+        head + R"({"a":{"real":"\u0001\u001b[2J)" + many + R"("}}})",  // a real that is no number
+        head + R"({"a":{"\u0007)" + many + R"(":1}}})",                // an unknown tag
+        head + R"({"a":{"text":")" + many,                             // cut short inside a text
+        head + "{\"a\":{\"text\":\"a\xff\xfe" + many + "\"}}}",        // not UTF-8
+        head + R"({"a":{"int":1)" + std::string(50000, '0') + "}}}",   // a number out of range
+        "\x01\x1b[2J" + many,                                          // not JSON at all
+    };
+    for (const auto& bytes : cases) {
+        traces.clear();
+        backend->files().clear();
+        backend->files()["s"] = bytes;
+        StorageSlot slot("s", backend);
+        ASSERT_EQ(traces.size(), 1u);
+        const std::string& t = traces[0];
+        SCOPED_TRACE(t);
+        EXPECT_LT(t.size(), 500u);
+        EXPECT_NE(t.find("kept as s.corrupt-1"), std::string::npos);
+        for (unsigned char c : t)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+    }
+}
+
 TEST_F(StorageSlotTest, AValueTooDeepToStoreFailsTheFlushInsteadOfThrowing) {
     StorageValue deep = L{};
     for (int i = 0; i < 600; ++i)

@@ -1,9 +1,14 @@
 #include "sim/PictureService.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/Json.h"
 
@@ -33,9 +38,101 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    // A child process that starts as a runner does (the terminating signals at
+    // their default), downloads a picture and waits; answers its pid and cache.
+    pid_t startRunner(fs::path& cache) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(fds[0]);
+            for (int sig : {SIGINT, SIGTERM, SIGHUP})
+                ::signal(sig, SIG_DFL);
+            PictureService pictures;
+            pictures.setServedFolder(served_);
+            pictures.request(std::string("https://cdn.example/icons/a.png"), 1, "x");
+            const std::string line = pictures.cacheFolder().string() + "\n";
+            if (::write(fds[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                ::_exit(5);
+            for (;;)
+                ::pause();
+        }
+        ::close(fds[1]);
+        std::string line;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        ::close(fds[0]);
+        cache = line;
+        return child;
+    }
+    static int endBy(pid_t child, int sig) {
+        ::kill(child, sig);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+    }
+
     fs::path served_;
     PictureService pictures_;
 };
+
+TEST_F(PictureServiceTest, ARunnerEndedByATerminatingSignalLeavesNoCacheBehind) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        fs::path cache;
+        const pid_t child = startRunner(cache);
+        ASSERT_GT(child, 0);
+        ASSERT_FALSE(cache.empty());
+        EXPECT_EQ(cache.filename().string().rfind("g77-pictures-" + std::to_string(child) + "-", 0),
+                  0u)
+            << cache;
+        // Ended by the signal itself, as without the cleaning, and nothing is left.
+        EXPECT_EQ(endBy(child, sig), sig);
+        EXPECT_FALSE(fs::exists(cache)) << cache;
+    }
+    EXPECT_TRUE(fs::is_directory(pictures_.cacheFolder()));  // the parent's own is kept
+}
+
+TEST_F(PictureServiceTest, AStartRemovesTheCachesOfRunnersThatAreGone) {
+    // A temporary folder of this test's own, which other tests starting at the same
+    // time do not clean.
+    const fs::path temp = served_ / "tmp";
+    fs::create_directories(temp);
+    struct TmpDir {
+        explicit TmpDir(const fs::path& p) {
+            if (const char* v = std::getenv("TMPDIR"))
+                saved = v;
+            ::setenv("TMPDIR", p.c_str(), 1);
+        }
+        ~TmpDir() { saved ? ::setenv("TMPDIR", saved->c_str(), 1) : ::unsetenv("TMPDIR"); }
+        std::optional<std::string> saved;
+    } tmpDir(temp);
+    ASSERT_EQ(fs::temp_directory_path(), temp);
+    PictureService mine;
+    ASSERT_EQ(mine.cacheFolder().parent_path(), temp);
+
+    fs::path killed;
+    const pid_t child = startRunner(killed);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(endBy(child, SIGKILL), SIGKILL);
+    ASSERT_TRUE(fs::is_directory(killed));  // nothing can clean on SIGKILL
+
+    // Folders of live processes, and names that are not ours, are left alone.
+    const fs::path live = temp / "g77-pictures-1-Keep01";
+    const fs::path unnamed = temp / ("g77-pictures-x" + std::to_string(child) + "-Keep02");
+    fs::create_directories(live);
+    fs::create_directories(unnamed);
+    {
+        PictureService next;
+        EXPECT_FALSE(fs::exists(killed)) << killed;
+        EXPECT_TRUE(fs::is_directory(live));
+        EXPECT_TRUE(fs::is_directory(unnamed));
+        EXPECT_TRUE(fs::is_directory(mine.cacheFolder()));
+        EXPECT_TRUE(fs::is_directory(next.cacheFolder()));
+    }
+}
 
 TEST_F(PictureServiceTest, ADownloadLandsInTheCacheUnderAHashOfTheAddress) {
     const std::string url = "https://cdn.example/icons/a.png?v=2";
