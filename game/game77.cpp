@@ -132,13 +132,12 @@ std::shared_ptr<game77> game77::create() {
 game77::game77() : engine::MovieClip() {}
 
 game77::~game77() {
-    // The stage and the application outlive the game in a test or the runner.
-    if (auto* runtime = engine::Runtime::current()) {
-        runtime->stage().removeEventListener(Event::DEACTIVATE, this, &game77::deactivateAll);
-        runtime->stage().removeEventListener(Event::ACTIVATE, this, &game77::activateALL);
-        runtime->application().removeEventListener(engine::KeyboardEvent::KEY_DOWN, this,
-                                                   &game77::keydown);
+    if (auto stage = listenedStage_.lock()) {
+        stage->removeEventListener(Event::DEACTIVATE, this, &game77::deactivateAll);
+        stage->removeEventListener(Event::ACTIVATE, this, &game77::activateALL);
     }
+    if (auto application = listenedApplication_.lock())
+        application->removeEventListener(engine::KeyboardEvent::KEY_DOWN, this, &game77::keydown);
 }
 
 const std::shared_ptr<engine::Sprite>& game77::layer(int n) const {
@@ -186,6 +185,7 @@ void game77::start() {
     // 9.
     stage.addEventListener(Event::DEACTIVATE, this, &game77::deactivateAll);
     stage.addEventListener(Event::ACTIVATE, this, &game77::activateALL);
+    listenedStage_ = stage.weak_from_this();
     // 10-14.
     P::IS_IOS = IOS_BOO;
     P::TEST_LOOSE_PRESTART();
@@ -195,9 +195,11 @@ void game77::start() {
     // 15.
     addEventListener(ENTER_FRAME, this, &game77::renderAcceptStatus);
     // 16.
-    if (!P::IS_IOS)
+    if (!P::IS_IOS) {
         runtime.application().addEventListener(engine::KeyboardEvent::KEY_DOWN, this,
                                                &game77::keydown);
+        listenedApplication_ = runtime.application().weak_from_this();
+    }
     // 17, 18.
     All_Constants::PRESTART_CHANGES();
     LOGO_GRONDA();

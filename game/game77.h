@@ -166,6 +166,10 @@ private:
     engine::StorageValue::List _info;
     engine::StorageValue::List _scores;
     Run run_ = Run::None;
+    // Where start() registered its stage and key listeners, so the destructor
+    // removes them there, whichever runtime is current by then.
+    std::weak_ptr<engine::EventDispatcher> listenedStage_;
+    std::weak_ptr<engine::EventDispatcher> listenedApplication_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Keyboard.h"
 #include "engine/KeyboardEvent.h"
+#include "engine/Runtime.h"
 #include "engine/SoundMixer.h"
 #include "engine/Stage.h"
 #include "game/Zvuki.h"
@@ -83,6 +84,21 @@ TEST_F(Game77StartTest, DeactivationFreezesTheSplashAndActivationResumesIt) {
     EXPECT_EQ(world.stage().quality(), engine::Stage::QUALITY_HIGH);
     tick(10);
     EXPECT_EQ(game->splashCounter(), 60);
+}
+
+// The game removes its stage and key listeners from the device it started on,
+// even when another runtime is current as it goes.
+TEST_F(Game77StartTest, AGameDestroyedUnderAnotherRuntimeLeavesNoListenerOnItsOwnDevice) {
+    boot();
+    tick(30);
+    {
+        engine::Runtime other;
+        world.stage().removeChild(game);
+        game.reset();
+    }
+    EXPECT_TRUE(world.driver().back());  // nobody takes the key: it is the system's
+    world.driver().deactivate();
+    world.driver().activate();
 }
 
 struct PlatformCase {
