@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kFrameBudget = 2000;
-constexpr int kLineBudget = 400;
+constexpr int kFrameBudget = 1000;
+constexpr int kLineBudget = 200;
 
 sim::World::Platform platformOf(std::string_view firstLine) {
     if (firstLine.rfind("# Options:", 0) != 0)
