@@ -46,11 +46,8 @@ std::size_t replay(const char* folder) {
     return count;
 }
 
-TEST(FuzzReplayTest, EverySeedRunsCleanly) {
+TEST(FuzzReplayTest, EverySeedAndRegressionInputRunsCleanly) {
     EXPECT_GT(replay("corpus"), 0u) << "a fuzz target needs seeds of real examples";
-}
-
-TEST(FuzzReplayTest, EveryRegressionInputRunsCleanly) {
     replay("regressions");
 }
 
