@@ -109,7 +109,6 @@ const NativeArgKinds& NativeArgKinds::sdk() {
         {"ffiCheckPrivacyPolicy", "B"},
         {"ffiClaimTierReward", "II"},
         {"ffiClaimToken", "TT"},
-
         {"ffiClearDiskCache", ""},
         {"ffiClosedParentalGate", "B"},
         {"ffiCollectDailyBonus", ""},
