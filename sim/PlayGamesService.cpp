@@ -11,6 +11,7 @@
 #include "sdk/nativeextensions/gpg/GPGScoreOrder.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
+#include "sim/NativeArgKinds.h"
 
 namespace sim {
 
@@ -145,6 +146,8 @@ std::string PlayGamesService::describe(const Call& call) {
 
 NativeValue PlayGamesService::call(const std::string& name, const NativeArgs& args) {
     calls_.push_back({name, args});
+    if (auto wrong = NativeArgKinds::playGames().mismatch(name, args))
+        throw NativeCallError(*wrong);
     return dispatch(name, args);
 }
 

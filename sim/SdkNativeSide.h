@@ -49,7 +49,8 @@ public:
         std::optional<double> serverTime = 1.7e12;
         std::optional<std::string> userId = "sim-user-0001";
         std::optional<std::string> deviceId = "sim-device-0001";
-        // A function name that no part of the bridge uses throws.
+        // A function name that no part of the bridge uses throws, and so does a
+        // call whose arguments differ in count or kind from its function's.
         bool strict = true;
         // Where the four default data files are.
         std::string assetsDir;

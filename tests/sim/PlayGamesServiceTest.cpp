@@ -247,27 +247,58 @@ PlayGamesService::Leaderboard board(std::string id, std::int32_t order) {
 TEST_F(PlayGamesServiceTest, ItKeepsEachPlayersBestScoreByTheBoardsOrder) {
     struct Case {
         std::int32_t order;
+        // Each score goes with the tag "t" followed by its position.
         std::vector<double> submitted;
         double kept;
+        const char* keptTag;  // the tag of the submission that set the kept score
     };
-    const std::vector<Case> cases = {{Order::LARGER_IS_BETTER, {400, 350, 450}, 450},
-                                     {Order::SMALLER_IS_BETTER, {400, 450, 350}, 350}};
+    const std::vector<Case> cases = {
+        {Order::LARGER_IS_BETTER, {400, 350, 450}, 450, "t2"},
+        // The best first and a worse one last: keeping the last would be wrong.
+        {Order::LARGER_IS_BETTER, {450, 400}, 450, "t0"},
+        {Order::LARGER_IS_BETTER, {450, 500, 100, 499}, 500, "t1"},
+        // An equal score does not replace the one set earlier, nor its tag.
+        {Order::LARGER_IS_BETTER, {400, 400}, 400, "t0"},
+        {Order::LARGER_IS_BETTER, {-5, -10}, -5, "t0"},
+        {Order::SMALLER_IS_BETTER, {400, 450, 350}, 350, "t2"},
+        {Order::SMALLER_IS_BETTER, {350, 400}, 350, "t0"},
+        {Order::SMALLER_IS_BETTER, {350, 350}, 350, "t0"},
+        {Order::SMALLER_IS_BETTER, {0, 1}, 0, "t0"},
+    };
     for (const auto& c : cases) {
         context.reset();
         engine::ExtensionContext::resetForTests();
         auto config = signedIn();
         config.leaderboards = {board("lb", c.order)};
         auto& s = open(config);
-        for (double score : c.submitted) {
-            Status answer = ask("ffiSubmitScore", {"lb", score, -1, "t"});
+        for (std::size_t i = 0; i < c.submitted.size(); ++i) {
+            const double score = c.submitted[i];
+            Status answer = ask("ffiSubmitScore", {"lb", score, -1, "t" + std::to_string(i)});
+            // Every whole score is accepted; the answer names what was submitted.
             EXPECT_EQ(answer.code, "SUBMIT_SCORE_SUCCEEDED");
             EXPECT_EQ(answer.number("score"), score);
         }
         const auto& entries = s.leaderboard("lb")->entries;
-        ASSERT_EQ(entries.size(), 3u);
+        ASSERT_EQ(entries.size(), 3u) << "one entry per player";
         EXPECT_EQ(entries.back().playerId, "sim-player-1");
-        EXPECT_EQ(entries.back().score, c.kept);
+        EXPECT_EQ(entries.back().score, c.kept)
+            << "order " << c.order << ", " << c.submitted.size() << " scores";
+        EXPECT_EQ(entries.back().scoreTag, c.keptTag);
     }
+}
+
+TEST_F(PlayGamesServiceTest, TheRanksFollowTheKeptBestNotTheLastSubmission) {
+    auto config = signedIn();
+    config.leaderboards = {board("lb", Order::LARGER_IS_BETTER)};  // rivals 500 and 300
+    open(config);
+    ask("ffiSubmitScore", {"lb", 600.0, -1, ""});
+    ask("ffiSubmitScore", {"lb", 200.0, -1, ""});
+    engine::json::Value payload = ask("ffiLoadTopScores", {"lb", 2, 0, 25, false, -1}).payload();
+    const auto& list = *payload.get("scores")->asArray();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].get("playerId")->asString(), "sim-player-1");
+    EXPECT_EQ(list[0].get("score")->asNumber(), 600);
+    EXPECT_EQ(list[2].get("playerId")->asString(), "rival-2");
 }
 
 TEST_F(PlayGamesServiceTest, ScoresThatCannotBeKeptFail) {

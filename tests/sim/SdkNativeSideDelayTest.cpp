@@ -25,8 +25,8 @@ TEST(SdkNativeSideDelayTest, ConsentAnswersWaitTheirFramesThenComeInOrder) {
                          [&](engine::Event& e) {
                              codes.push_back(static_cast<engine::StatusEvent&>(e).code());
                          });
-        ctx->call("ffiCheckAgeGate");
-        ctx->call("ffiCheckPrivacyPolicy");
+        ctx->call("ffiCheckAgeGate", true, 16.0);
+        ctx->call("ffiCheckPrivacyPolicy", false);
         // Answers reach listeners on the tick after they are posted.
         w.driver().tick(delay);
         EXPECT_TRUE(codes.empty()) << "delay " << delay;
