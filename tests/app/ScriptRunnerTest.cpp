@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/PhisicFields.h"
-#include "engine/MovieClip.h"
 #include "engine/MouseEvent.h"
+#include "engine/MovieClip.h"
 #include "engine/Sprite.h"
 #include "game/PhisicConstants.h"
 
@@ -20,7 +20,8 @@ protected:
     ScriptRunnerTest() : transcript(world, nullptr) {
         world.stage().setFrameRate(50);
         root = std::make_shared<engine::Sprite>();
-        for (int i = 0; i < 3; ++i) root->addChild(std::make_shared<engine::Sprite>());
+        for (int i = 0; i < 3; ++i)
+            root->addChild(std::make_shared<engine::Sprite>());
         world.stage().addChild(root);
         button = engine::MovieClip::create(5);
         button->stop();
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(ScriptRunnerTest, TapsReachTheNamedInstanceAndExpectationsHold) {
-    run("tap btn\ntap 2:btn\nexpect frame btn = 3\nexpect exists 2:btn\nexpect exists 1:btn = false\n");
+    run("tap btn\ntap 2:btn\nexpect frame btn = 3\nexpect exists 2:btn\nexpect exists 1:btn = "
+        "false\n");
     EXPECT_EQ(presses, 2);
 }
 
@@ -93,7 +95,8 @@ TEST_F(ScriptRunnerTest, TheTranscriptShowsLayerChangesFrameByFrame) {
     run("wait 1");
     std::vector<std::string> layerLines;
     for (const auto& l : transcript.lines())
-        if (l.find("layer") != std::string::npos) layerLines.push_back(l);
+        if (l.find("layer") != std::string::npos)
+            layerLines.push_back(l);
     EXPECT_EQ(layerLines, (std::vector<std::string>{"[1] layer2 + (object) 'btn'",
                                                     "[2] layer1 + (object) 'newcomer'",
                                                     "[3] layer1 - (object) 'newcomer'"}));
@@ -103,7 +106,8 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryFieldAndTheLayers) {
     auto snap = runner->snapshot();
     const auto* fields = snap.get("PhisicConstants");
     ASSERT_NE(fields, nullptr);
-    for (const auto& name : PhisicFields::names()) EXPECT_NE(fields->get(name), nullptr) << name;
+    for (const auto& name : PhisicFields::names())
+        EXPECT_NE(fields->get(name), nullptr) << name;
     const auto* layers = snap.get("layers");
     ASSERT_NE(layers, nullptr);
     ASSERT_EQ(layers->asArray()->size(), 3u);

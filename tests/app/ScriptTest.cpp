@@ -84,7 +84,7 @@ TEST(ScriptTest, BlankLinesAndCommentsAreSkipped) {
 TEST(ScriptTest, BadLinesAreErrorsNamingTheLine) {
     for (const char* bad :
          {"jump 3", "wait", "wait -1", "wait 1.5", "press", "press 4:x", "press a..b", "hold x",
-          "drag x 1", "key home", "expect X ~ 1", "expect frame x = y", "press @1", "dump now"}) {
+          "drag x 1", "key home", "expect X ~ 1", "expect frame x = y", "press @1", "dump a b"}) {
         try {
             parseLine(bad, 7);
             ADD_FAILURE() << "accepted: " << bad;
