@@ -225,12 +225,6 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     merged.insert(merged.end(), named.begin(), named.end());
     merged.insert(merged.end(), args.begin() + 1, args.end());
     auto second = parseOnce(merged, exitCode);
-    if (second && second->script != first->script) {
-        std::fprintf(stderr, "game77: the options line of %s names another script\n",
-                     engine::InputQuote::quoted(*first->script).c_str());
-        exitCode = 2;
-        return std::nullopt;
-    }
     return second;
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "app/Transcript.h"
 
 #include "game/All_Constants.h"
 
@@ -70,6 +74,11 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--platform", "windows"},
                                          {"--screen", "wide"},
                                          {"--screen", "0x720"},
+                                         {"--screen", "12x5z"},
+                                         {"--seed", "-1"},
+                                         {"--seed", "18446744073709551616"},
+                                         {"--only", "layer,,event"},
+                                         {"--age-gate", "maybe"},
                                          {"--consent", "maybe"},
                                          {"--consent-delay", "-3"},
                                          {"--no-such-option"}}) {
@@ -81,6 +90,73 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 2) << bad[0];
     }
+}
+
+// Each value of each choice lands where the simulated device reads it.
+TEST(RunnerOptionsTest, EveryValueOfEveryChoiceHasItsEffect) {
+    using P = sim::World::Platform;
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const RunnerOptions&)> effect;
+    };
+    const std::vector<Case> cases = {
+        {{"--platform", "android"}, [](const auto& o) { return o.world.platform == P::Android; }},
+        {{"--platform", "ios"}, [](const auto& o) { return o.world.platform == P::IOS; }},
+        {{"--platform", "desktop"}, [](const auto& o) { return o.world.platform == P::Desktop; }},
+        {{"--consent", "given"},
+         [](const auto& o) { return o.world.sdk.privacyPolicyAccepted == std::optional(true); }},
+        {{"--consent", "refused"},
+         [](const auto& o) { return o.world.sdk.privacyPolicyAccepted == std::optional(false); }},
+        {{"--consent", "never"},
+         [](const auto& o) { return !o.world.sdk.privacyPolicyAccepted.has_value(); }},
+        {{"--age-gate", "passed"},
+         [](const auto& o) { return o.world.sdk.ageGate && o.world.sdk.ageGate->passed; }},
+        {{"--age-gate", "failed"},
+         [](const auto& o) { return o.world.sdk.ageGate && !o.world.sdk.ageGate->passed; }},
+        {{"--age-gate", "never"}, [](const auto& o) { return !o.world.sdk.ageGate.has_value(); }},
+        {{"--age", "18+"}, [](const auto& o) { return o.world.sdk.ageGate->age == "18+"; }},
+        {{"--consent-delay", "0"},
+         [](const auto& o) { return o.world.sdk.consentDelayFrames == 0; }},
+        {{"--consent-delay", "7"},
+         [](const auto& o) { return o.world.sdk.consentDelayFrames == 7; }},
+        {{"--language", "zh-CN"}, [](const auto& o) { return o.world.language == "zh-CN"; }},
+        {{"--screen", "800x600"},
+         [](const auto& o) {
+             return o.world.fullScreenWidth == 800 && o.world.fullScreenHeight == 600;
+         }},
+        {{"--seed", "0"}, [](const auto& o) { return o.world.seed == 0; }},
+        {{"--seed", "18446744073709551615"},
+         [](const auto& o) { return o.world.seed == 18446744073709551615ull; }},
+        {{"--quiet"}, [](const auto& o) { return o.quiet; }},
+        {{"--transcript", "t.txt"}, [](const auto& o) { return o.transcript == "t.txt"; }},
+        {{"--only", "layer,event,sound,link,save"},
+         [](const auto& o) {
+             return o.only == std::set<std::string>{"layer", "event", "sound", "link", "save"};
+         }},
+        // A later value wins (a script's options line comes before the command line's).
+        {{"--platform", "ios", "--platform", "desktop"},
+         [](const auto& o) { return o.world.platform == P::Desktop; }},
+    };
+    for (const auto& c : cases) {
+        int code = -1;
+        auto o = parse(c.args, code);
+        ASSERT_TRUE(o) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(c.effect(*o)) << c.args[0] << " " << c.args.back();
+    }
+    for (const auto& kind : Transcript::kinds()) {
+        int code = -1;
+        auto o = parse({"--only", kind}, code);
+        ASSERT_TRUE(o) << kind;
+        EXPECT_EQ(o->only, std::set<std::string>{kind});
+    }
+}
+
+TEST(RunnerOptionsTest, TheOptionsLineOfAScriptNamesItsOptions) {
+    EXPECT_EQ(scriptOptions("# Options: --platform ios  --seed 3"),
+              (std::vector<std::string>{"--platform", "ios", "--seed", "3"}));
+    EXPECT_TRUE(scriptOptions("# A first start").empty());
+    EXPECT_TRUE(scriptOptions("wait 1").empty());
 }
 
 }  // namespace
