@@ -114,7 +114,9 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
     if (failedSaves > 0) {
         err << "game77: " << failedSaves << (failedSaves == 1 ? " save" : " saves") << " failed in "
             << InputQuote::quoted(folder) << '\n';
-        if (status == 0)
+        // A lost save is what matters most then: an expectation that failed
+        // after it may only tell of the progress that was not kept.
+        if (status == 0 || status == kExpectationFailed)
             status = kSaveFailed;
     }
     // A transcript that did not reach its file is a failed run too.

@@ -8,7 +8,8 @@ namespace app {
 // game, runs the script and answers the exit status:
 //   0 the script ran to its end, 1 an expectation failed, 2 a bad option,
 //   script line or input (also a transcript that could not be written),
-//   3 the script ran to its end but a save failed (its progress was not kept).
+//   3 a save failed (its progress was not kept), whether the script then ran
+//     to its end or an expectation failed.
 class RunnerMain {
 public:
     static constexpr int kExpectationFailed = 1;

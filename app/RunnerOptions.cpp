@@ -77,7 +77,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         "     layer (2:returnmain) or from an alias (%level %between %dialog %overlay\n"
         "     %menu %title %select), or a stage point @X,Y.   # starts a comment.\n"
         "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a bad\n"
-        "option, script line or input, 3 the script ran but a save failed.");
+        "option, script line or input, 3 a save failed (progress not kept).");
 
     std::string platform = "android";
     cli.add_option("--platform", platform, "android, ios, or desktop (no SDK)")

@@ -59,9 +59,12 @@ const std::string kShipped = std::string(G77_ASSETS_DIR) + "/scripts/";
 // A save that cannot be written fails the run with a status of its own, one
 // warning naming the folder and the reason, and a count in the end line.
 TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
+    // Slot 1 won: the game saves several times.
+    const std::string winSlotOne =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\nexpect OPENED_LEVELS = 2\n";
     fs::create_directories(dir / "d" / "KMR_QZ3_01.slot");
-    const int code =
-        run({"--save-folder", (dir / "d").string(), "--script", kShipped + "first-play.txt"});
+    const int code = run({"--save-folder", (dir / "d").string()}, winSlotOne);
     EXPECT_EQ(code, RunnerMain::kSaveFailed);
     EXPECT_EQ(count(err, "warning"), 1) << err;
     EXPECT_NE(err.find("warning: the save of KMR_QZ3_01 in '" + (dir / "d").string() + "' failed"),
@@ -69,15 +72,17 @@ TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
         << err;
     EXPECT_NE(out.find("save   KMR_QZ3_01 failed: "), std::string::npos);
     EXPECT_NE(out.find(" saves failed\n"), std::string::npos) << out.substr(out.size() - 200);
-    // The same script with a folder that takes the saves passes.
-    EXPECT_EQ(
-        run({"--save-folder", (dir / "ok").string(), "--script", kShipped + "first-play.txt"}), 0);
+    // The same with a folder that takes the saves passes.
+    EXPECT_EQ(run({"--save-folder", (dir / "ok").string()}, winSlotOne), 0);
     EXPECT_EQ(err, "");
-    // A script's own failure keeps its status.
-    EXPECT_EQ(run({"--save-folder", (dir / "d").string()},
-                  "wait 110\ntap startgame\nwait 30\n"
-                  "expect OPENED_LEVELS = 9\n"),
-              RunnerMain::kExpectationFailed);
+    // An expectation that fails after a lost save ends with the save's status:
+    // the shipped script checks the stored slot, which is not there.
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--script", kShipped + "first-play.txt"}),
+              RunnerMain::kSaveFailed);
+    EXPECT_NE(err.find("expectation failed: saves is 0"), std::string::npos) << err;
+    // A bad line keeps its own.
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string()}, winSlotOne + "jump\n"),
+              RunnerMain::kBadInput);
 }
 
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
