@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/DeviceChoices.h"
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
 
@@ -115,6 +116,51 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
                    "transcript lines of these kinds only, comma-separated: layer, event, track, "
                    "sound, link, save, trace, key, status, device, ok, dump");
 
+    std::string date;
+    cli.add_option("--date", date,
+                   "the device's local date, YYYY-MM-DD[THH:MM[:SS]], standing still "
+                   "(default: the system's clock)");
+    std::string remoteConfig;
+    cli.add_option("--remote-config", remoteConfig,
+                   "JSON file of an object of keys and values that the SDK's remote "
+                   "configuration answers over the shipped defaults");
+    int openedLevels = 0;
+    cli.add_option("--opened-levels", openedLevels,
+                   "start with slots 1 to N open (1 to 19), as a save slot of an earlier run");
+    std::string deviceMaker;
+    cli.add_option("--device-maker", deviceMaker, "the device's maker text");
+    std::string playGames = "signed-out";
+    cli.add_option("--play-games", playGames,
+                   "the play-games player at the start: signed-out, signed-in")
+        ->check(CLI::IsMember({"signed-out", "signed-in"}))
+        ->capture_default_str();
+    std::string playGamesSignIn = "succeed";
+    cli.add_option("--play-games-sign-in", playGamesSignIn,
+                   "how a play-games sign-in ends: succeed, fail, cancel")
+        ->check(CLI::IsMember({"succeed", "fail", "cancel"}))
+        ->capture_default_str();
+    std::string playGamesFail;
+    cli.add_option("--play-games-fail", playGamesFail,
+                   "play-games requests that fail, comma-separated (ffiSubmitScore, "
+                   "ffiUnlockAchievement, ffiLoadTopScores, ...)");
+    std::string gameCenter = "ready";
+    cli.add_option("--game-center", gameCenter,
+                   "Game Center on iOS: ready, missing (not on the device), unavailable")
+        ->check(CLI::IsMember({"ready", "missing", "unavailable"}))
+        ->capture_default_str();
+    std::string gameCenterPlayer = "signed-out";
+    cli.add_option("--game-center-player", gameCenterPlayer,
+                   "the Game Center player at the start: signed-out, signed-in")
+        ->check(CLI::IsMember({"signed-out", "signed-in"}))
+        ->capture_default_str();
+    std::string gameCenterFail;
+    cli.add_option("--game-center-fail", gameCenterFail,
+                   "Game Center requests that fail, comma-separated: sign-in, "
+                   "deferred-sign-in, report-score, load-scores, load-achievements");
+    std::string gameCenterSilent;
+    cli.add_option("--game-center-silent", gameCenterSilent,
+                   "Game Center requests that never answer, comma-separated");
+
     std::vector<const char*> argv;
     for (const auto& a : args)
         argv.push_back(a.c_str());
@@ -181,6 +227,62 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         o.only.insert(kind);
         start = comma + 1;
     }
+
+    try {
+        if (!date.empty())
+            o.world.localTime = sim::World::parseLocalTime(date);
+        if (openedLevels != 0 || cli.count("--opened-levels") > 0) {
+            sim::World::checkOpenedLevels(openedLevels);
+            o.world.openedLevels = openedLevels;
+        }
+        if (!playGamesFail.empty())
+            for (const auto& f : DeviceChoices::list(playGamesFail)) {
+                sim::PlayGamesService::checkRequestFunction(f);
+                o.world.playGames.failing.insert(f);
+            }
+        for (const auto& [text, answer] :
+             {std::pair{gameCenterFail, sim::SimGameCenter::Answer::Fail},
+              std::pair{gameCenterSilent, sim::SimGameCenter::Answer::None}}) {
+            if (text.empty())
+                continue;
+            for (const auto& r : DeviceChoices::list(text)) {
+                auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
+                if (slot == nullptr)
+                    throw std::invalid_argument("no Game Center request is named " +
+                                                engine::InputQuote::quoted(r));
+                *slot = answer;
+            }
+        }
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what());
+    }
+    if (!remoteConfig.empty()) {
+        std::ifstream file(remoteConfig, std::ios::binary);
+        std::error_code ec;
+        if (!file || std::filesystem::is_directory(remoteConfig, ec))
+            return fail("--remote-config: cannot read " + engine::InputQuote::quoted(remoteConfig));
+        // A configuration file is small; a larger one is not one.
+        constexpr std::size_t kMaxBytes = 1 << 20;
+        std::string text(kMaxBytes + 1, '\0');
+        file.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxBytes)
+            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) +
+                        " is larger than 1 MiB");
+        try {
+            o.world.sdk.remoteConfig = sim::World::remoteConfigFromJson(text);
+        } catch (const std::invalid_argument& e) {
+            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) + ": " +
+                        engine::InputQuote::bounded(e.what(), 300));
+        }
+    }
+    if (cli.count("--device-maker") > 0)
+        o.world.deviceMaker = deviceMaker;
+    o.world.playGames.signedIn = playGames == "signed-in";
+    o.world.playGames.signInAnswer = *DeviceChoices::playGamesSignIn(playGamesSignIn);
+    o.world.gameCenter.supported = gameCenter != "missing";
+    o.world.gameCenter.available = gameCenter != "unavailable";
+    o.world.gameCenter.authenticated = gameCenterPlayer == "signed-in";
 
     if (!saveFolder.empty())
         o.world.saveFolder = saveFolder;

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/DeviceChoices.h"
 #include "app/ObjectPaths.h"
 #include "engine/InputQuote.h"
+#include "engine/Json.h"
+#include "sim/World.h"
 
 namespace app {
 
@@ -288,9 +291,27 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         c.kind = K::Status;
         c.key = head[1];
         c.name = head[2];
+        const auto& codes = sim::World::statusCodes(sim::World::extensionNamed(c.key));
+        if (std::find(codes.begin(), codes.end(), c.name) == codes.end())
+            throw ScriptError(lineNumber,
+                              "no " + c.key + " status is named " + InputQuote::quoted(c.name));
         std::string rest = restAfter(text, 3);
         if (!rest.empty())
             c.level = std::move(rest);
+        return c;
+    }
+    // A configuration value is JSON as written.
+    if (auto head = leadingWords(text, 2); !head.empty() && head[0] == "config") {
+        if (head.size() < 2 || restAfter(text, 2).empty())
+            throw ScriptError(lineNumber, "usage: config KEY JSON");
+        c.kind = K::Device;
+        c.key = "config";
+        c.name = head[1];
+        c.level = restAfter(text, 2);
+        std::string error;
+        if (!engine::json::tryParse(*c.level, &error))
+            throw ScriptError(lineNumber, "the value of " + InputQuote::quoted(c.name) +
+                                              " is not JSON: " + InputQuote::bounded(error));
         return c;
     }
     auto w = words(text, lineNumber);
@@ -358,6 +379,58 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
                 throw ScriptError(lineNumber, "dump takes a path, not a point");
             c.hasTarget = true;
         }
+    } else if (verb == "date") {
+        arity(w, 2, lineNumber, "date YYYY-MM-DD[THH:MM[:SS]]");
+        c.kind = K::Device;
+        c.key = verb;
+        c.value = w[1].text;
+        try {
+            sim::World::parseLocalTime(c.value);
+        } catch (const std::invalid_argument& e) {
+            throw ScriptError(lineNumber, e.what());
+        }
+    } else if (verb == "play-games") {
+        const char* usage =
+            "play-games sign-in succeed|fail|cancel | play-games fail|succeed "
+            "REQUEST | play-games sign-out";
+        c.kind = K::Device;
+        c.key = verb;
+        if (w.size() >= 2)
+            c.name = w[1].text;
+        if (c.name == "sign-out") {
+            arity(w, 2, lineNumber, usage);
+        } else if (c.name == "sign-in") {
+            arity(w, 3, lineNumber, usage);
+            c.value = w[2].text;
+            if (!DeviceChoices::playGamesSignIn(c.value))
+                throw ScriptError(lineNumber, "a sign-in ends succeed, fail or cancel, not " +
+                                                  InputQuote::quoted(c.value));
+        } else if (c.name == "fail" || c.name == "succeed") {
+            arity(w, 3, lineNumber, usage);
+            c.value = w[2].text;
+            try {
+                sim::PlayGamesService::checkRequestFunction(c.value);
+            } catch (const std::invalid_argument& e) {
+                throw ScriptError(lineNumber, e.what());
+            }
+        } else {
+            throw ScriptError(lineNumber, std::string("usage: ") + usage);
+        }
+    } else if (verb == "game-center") {
+        arity(w, 3, lineNumber, "game-center REQUEST succeed|fail|none");
+        c.kind = K::Device;
+        c.key = verb;
+        c.name = w[1].text;
+        c.value = w[2].text;
+        const auto& requests = DeviceChoices::gameCenterRequests();
+        if (std::find(requests.begin(), requests.end(), c.name) == requests.end())
+            throw ScriptError(lineNumber,
+                              "no Game Center request is named " + InputQuote::quoted(c.name));
+        if (!DeviceChoices::gameCenterAnswer(c.value))
+            throw ScriptError(lineNumber,
+                              "a Game Center request answers succeed, fail or none, "
+                              "not " +
+                                  InputQuote::quoted(c.value));
     } else if (verb == "expect") {
         c.kind = K::Expect;
         if (w.size() < 2)

@@ -56,7 +56,11 @@ struct Command {
         Dump,        // dump [PATH]
         Expect,      // expect ... (see `subject`)
         Status,      // status sdk|gpg CODE [LEVEL]
-        Device,      // a change of the simulated device during the run (see `key`)
+        // A change of the simulated device during the run, by `key`:
+        //   date TIME | config KEY JSON | play-games sign-in ANSWER |
+        //   play-games fail|succeed REQUEST | play-games sign-out |
+        //   game-center REQUEST ANSWER
+        Device,
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -65,7 +69,8 @@ struct Command {
     bool hasTarget = false;
     int frames = 0;  // wait, hold, and wait until's most frames
     double dx = 0, dy = 0;
-    // key: "back"; status: "sdk" or "gpg"; device: the setting's name
+    // key: "back"; status: "sdk" or "gpg"; device: date, config, play-games or
+    // game-center (then `name` and `value` hold its words)
     std::string key;
     // expect and wait until: what is checked
     //   subject: field, frame, exists, analytics, event, playing, volume, links,
@@ -75,7 +80,8 @@ struct Command {
     std::string op;       // = != < <= > >=
     std::string value;    // as written (without its quotes)
     bool quoted = false;  // the value was written in double quotes: compared as text
-    // status: the code's name and its level (the rest of the line as written)
+    // status: the code's name and its level (the rest of the line as written);
+    // config: the value's JSON as written
     std::optional<std::string> level;
 };
 

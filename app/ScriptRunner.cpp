@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/DeviceChoices.h"
 #include "app/PhisicFields.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/InputQuote.h"
@@ -126,6 +127,7 @@ void ScriptRunner::run(const Command& c) {
             status(c);
             break;
         case K::Device:
+            device(c);
             break;
     }
     transcript_.poll();
@@ -336,18 +338,46 @@ void ScriptRunner::waitUntil(const Command& c) {
 }
 
 void ScriptRunner::status(const Command& c) {
+    // The level may carry a token: the transcript tells only its size.
     std::string text = "status " + c.key + " " + c.name;
     if (c.level)
-        text += " " + InputQuote::bounded(*c.level);
-    if (c.key == "sdk") {
-        if (!world_.sdk().attached())
-            throw ScriptError(c.line, "the SDK's native side has no context yet");
-        world_.sdk().postStatus(c.name, c.level);
-    } else {
-        auto* service = world_.playGames();
-        if (service == nullptr)
-            throw ScriptError(c.line, "the play-games service has no context yet");
-        service->raise(c.name, c.level);
+        text += " (level of " + std::to_string(c.level->size()) + " bytes)";
+    try {
+        world_.deliverStatus(sim::World::extensionNamed(c.key), c.name, c.level);
+    } catch (const std::logic_error& e) {
+        throw ScriptError(c.line, e.what());
+    }
+    transcript_.line(text);
+}
+
+void ScriptRunner::device(const Command& c) {
+    std::string text = "device " + c.key;
+    try {
+        if (c.key == "date") {
+            world_.setLocalTime(sim::World::parseLocalTime(c.value));
+            text += " " + c.value;
+        } else if (c.key == "config") {
+            Value values = Value::object();
+            values.asObject()->set(c.name, engine::json::parse(*c.level));
+            world_.updateRemoteConfig(values);
+            text += " " + c.name + " " + InputQuote::bounded(*c.level);
+        } else if (c.key == "play-games") {
+            if (c.name == "sign-out") {
+                world_.signOutOfPlayGames();
+            } else if (c.name == "sign-in") {
+                world_.setPlayGamesSignInAnswer(*DeviceChoices::playGamesSignIn(c.value));
+            } else {
+                world_.setPlayGamesFailing(c.value, c.name == "fail");
+            }
+            text += " " + c.name + (c.value.empty() ? "" : " " + c.value);
+        } else {
+            *DeviceChoices::gameCenterRequest(world_.gameCenter().config(), c.name) =
+                *DeviceChoices::gameCenterAnswer(c.value);
+            text += " " + c.name + " " + c.value;
+        }
+    } catch (const std::logic_error& e) {
+        // invalid_argument is a logic_error too: both are the script's.
+        throw ScriptError(c.line, e.what());
     }
     transcript_.line(text);
 }

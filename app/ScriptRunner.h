@@ -65,6 +65,7 @@ private:
     void expect(const Command& c);
     void waitUntil(const Command& c);
     void status(const Command& c);
+    void device(const Command& c);
 
     sim::World& world_;
     Transcript& transcript_;

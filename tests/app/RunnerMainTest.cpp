@@ -145,5 +145,122 @@ TEST_F(RunnerMainTest, OnlyTheKindsAskedForAreWritten) {
     EXPECT_EQ(out, "game77: the script ran to its end\n");
 }
 
+// Each branch of the simulated device, from an option or a script line: the
+// script passes with it and fails without it.
+TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
+    const std::string title = "wait until exists %title max 200\nwait 10\n";
+    const std::string overlay =
+        title +
+        "tap %title.selectlevel\nwait until exists %select max 50\n"
+        "wait 20\ntap %select.kmruests\nexpect frame %overlay.kmr_all = 3\n";
+    const std::string winSlotOne =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\n";
+    const std::string submitFails =
+        "tap 2:submitscore\nexpect frame 2:submitscore = 2\nwait 5\nexpect frame 2:submitscore = "
+        "3\n";
+    std::string moreApps = "[";
+    for (int i = 1; i <= 4; ++i)
+        moreApps +=
+            std::string(i > 1 ? "," : "") + R"({"LinkAndroid":"market://details?id=x)" +
+            std::to_string(i) +
+            R"(","LinkiOS":"itms-apps://x","IconUrl":"https://icons.invalid/x.png","Label":"X"})";
+    moreApps += "]";
+    const std::string firstMoreApp =
+        "tap %title.mgpanel.but_moreapps1\nexpect link \"market://details?id=x1\"\n";
+    const auto config = file("config.json", "{\"MoreAppsData\": " + moreApps + "}");
+    struct Case {
+        std::vector<std::string> with;  // the options that reach the branch
+        std::string script;             // passes with them, fails without them
+        std::string line = "";          // a script line with the same effect, if any
+    };
+    const std::vector<Case> cases = {
+        {{"--platform", "ios", "--date", "2019-05-01"}, overlay},
+        {{"--remote-config", config.string()},
+         title + firstMoreApp,
+         "config MoreAppsData " + moreApps + "\nwait 2\n"},
+        {{"--play-games-sign-in", "fail"}, title + "expect GOOGLE_START_GAME_POKAZ = false\n"},
+        {{"--play-games-sign-in", "cancel"}, title + "expect GOOGLE_START_GAME_POKAZ = false\n"},
+        {{"--play-games-fail", "ffiSubmitScore"},
+         winSlotOne + submitFails,
+         "play-games fail ffiSubmitScore\n"},
+        {{"--device-maker", "Linux"}, "wait 300\nexpect exists %title = false\n"},
+        {{"--opened-levels", "17"}, "wait 110\nexpect OPENED_LEVELS = 17\n"},
+        {{"--platform", "ios", "--game-center", "missing"},
+         "wait 110\nexpect IS_IOS = true\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\n"
+             "wait 2\nexpect frame 2:submitscore = 3\n"},
+        {{"--platform", "ios", "--game-center", "unavailable"},
+         "wait 110\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\nwait 2\n"
+             "expect frame 2:submitscore = 3\n"},
+        {{"--platform", "ios", "--game-center-fail", "report-score"},
+         "wait 110\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\nwait 2\n"
+             "expect frame 2:submitscore = 3\n"},
+    };
+    for (const auto& c : cases) {
+        const auto script = file("branch.txt", c.script);
+        auto with = c.with;
+        with.insert(with.end(), {"--script", script.string()});
+        EXPECT_EQ(run(with), 0) << c.with[0] << " " << c.with.back() << ": " << err;
+        // Without the branch's options (the platform stays).
+        std::vector<std::string> without{"--script", script.string()};
+        if (c.with[0] == "--platform")
+            without.insert(without.end(), {"--platform", c.with[1]});
+        EXPECT_EQ(run(without), RunnerMain::kExpectationFailed)
+            << c.with[0] << " " << c.with.back();
+        if (!c.line.empty()) {
+            // A line before the check: for a later start, the title is up already.
+            const std::size_t cut = c.script.find("tap ");
+            const auto lined =
+                file("line.txt", c.script.substr(0, cut) + c.line + c.script.substr(cut));
+            EXPECT_EQ(run({"--script", lined.string()}), 0) << c.line << ": " << err;
+        }
+    }
+}
+
+TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
+    const std::string title = "wait until exists %title max 200\nwait 10\n";
+    EXPECT_EQ(run({}, title + "status sdk LIVE_EVENT_AVAILABLE {\"id\": 3}\nwait 1\n"
+                              "expect trace \"onExtStatus: LIVE_EVENT_AVAILABLE\"\n"
+                              "expect GOOGLE_START_GAME_POKAZ = true\n"
+                              "status gpg SIGNED_OUT\nwait 2\n"
+                              "expect GOOGLE_START_GAME_POKAZ = false\n"),
+              0)
+        << err;
+    EXPECT_NE(out.find("status sdk LIVE_EVENT_AVAILABLE (level of 9 bytes)"), std::string::npos);
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "status sdk NO_SUCH_CODE\n", "line 1: no sdk status is named 'NO_SUCH_CODE'"},
+        {{}, "status gpg LIVE_EVENT_AVAILABLE\n", "no gpg status is named"},
+        {{"--platform", "desktop"}, "status sdk LIVE_EVENT_AVAILABLE\n", "no extension context"},
+        {{"--platform", "ios"}, title + "status gpg SIGNED_OUT\n", "no extension context"},
+        {{}, "date 2019-02-30\n", "line 1: expected a date YYYY-MM-DD"},
+        {{}, "config MoreAppsData [1,\n", "is not JSON"},
+        {{}, "play-games sign-in maybe\n", "a sign-in ends succeed, fail or cancel"},
+        {{}, "play-games fail ffiNothing\n", "no play-games request is named 'ffiNothing'"},
+        {{}, "play-games sign-out\n", "line 1: the play-games service"},
+        {{}, "game-center report-score later\n", "answers succeed, fail or none"},
+        {{}, "game-center leaderboards fail\n", "no Game Center request is named"},
+        {{"--date", "2019-13-01"}, "", "expected a date YYYY-MM-DD"},
+        {{"--opened-levels", "20"}, "", "the open slots must be 1 to 19"},
+        {{"--opened-levels", "0"}, "", "the open slots must be 1 to 19"},
+        {{"--remote-config", (dir / "none.json").string()}, "", "--remote-config: cannot read"},
+        {{"--remote-config", file("list.json", "[1]").string()}, "", "must be a JSON object"},
+        {{"--play-games-fail", "ffiSubmitScore,nope"}, "", "no play-games request is named 'nope'"},
+        {{"--game-center-fail", "sign-in,,"}, "", "no Game Center request is named ''"},
+        {{"--game-center", "gone"}, "", "--game-center"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args, c.script), RunnerMain::kBadInput) << c.message;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
 }  // namespace
 }  // namespace app
