@@ -178,9 +178,48 @@ TEST(ScriptTest, StatusLinesKeepTheirLevelAsWritten) {
     EXPECT_EQ(bare->key, "gpg");
     EXPECT_FALSE(bare->level);
     // A level that is not even well-formed JSON goes to the native side as it is.
-    auto raw = parseLine("status sdk X {\"token\":\"SECRET\",\"rewardType\":", 6);
+    auto raw =
+        parseLine("status sdk REWARD_TOKEN_RECEIVED {\"token\":\"SECRET\",\"rewardType\":", 6);
     ASSERT_TRUE(raw);
     EXPECT_EQ(raw->level, "{\"token\":\"SECRET\",\"rewardType\":");
+}
+
+TEST(ScriptTest, DeviceLinesParseWithTheirWords) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"date 2019-05-01", "date", "", "2019-05-01"},
+        {"date 2020-02-29T23:59:30", "date", "", "2020-02-29T23:59:30"},
+        {"play-games sign-in cancel", "play-games", "sign-in", "cancel"},
+        {"play-games fail ffiSubmitScore", "play-games", "fail", "ffiSubmitScore"},
+        {"play-games succeed ffiSubmitScore", "play-games", "succeed", "ffiSubmitScore"},
+        {"play-games sign-out", "play-games", "sign-out", ""},
+        {"game-center report-score none", "game-center", "report-score", "none"},
+        {"game-center sign-in fail", "game-center", "sign-in", "fail"},
+    };
+    for (const auto& c : cases) {
+        auto cmd = parseLine(c.line, 2);
+        ASSERT_TRUE(cmd) << c.line;
+        EXPECT_EQ(cmd->kind, Command::Kind::Device) << c.line;
+        EXPECT_EQ(cmd->key, c.key) << c.line;
+        EXPECT_EQ(cmd->name, c.name) << c.line;
+        EXPECT_EQ(cmd->value, c.value) << c.line;
+    }
+    auto config = parseLine("config MoreAppsData [{\"Label\": \"a b\"}]", 3);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->key, "config");
+    EXPECT_EQ(config->name, "MoreAppsData");
+    EXPECT_EQ(config->level, "[{\"Label\": \"a b\"}]");
+    for (const char* bad :
+         {"date", "date 2019-5-1", "config", "config K", "config K {", "play-games",
+          "play-games sign-in", "play-games sign-out now", "play-games fail", "game-center sign-in",
+          "game-center x fail", "status sdk", "status sdk NOT_A_CODE",
+          "status gpg PRIVACY_POLICY_STATUS"})
+        EXPECT_THROW(parseLine(bad, 1), ScriptError) << bad;
 }
 
 TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
