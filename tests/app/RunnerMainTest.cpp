@@ -220,6 +220,26 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
     }
 }
 
+// The README's worked example does what the README says it does.
+TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
+    std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
+    ASSERT_TRUE(readme);
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string all = text.str();
+    const auto section = all.find("### Worked example");
+    ASSERT_NE(section, std::string::npos);
+    const auto open = all.find("```\n", section);
+    ASSERT_NE(open, std::string::npos);
+    const auto close = all.find("```\n", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    const auto script = file("slot1.txt", all.substr(open + 4, close - open - 4));
+    ASSERT_EQ(run({"--only", "ok,event", script.string()}), 0) << err;
+    EXPECT_NE(out.find("[160] ok     event AchInLevel = 1 (after 30 frames)\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("[240] event  Win\n"), std::string::npos);
+}
+
 TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
     const std::string title = "wait until exists %title max 200\nwait 10\n";
     EXPECT_EQ(run({}, title + "status sdk LIVE_EVENT_AVAILABLE {\"id\": 3}\nwait 1\n"
