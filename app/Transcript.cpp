@@ -28,7 +28,7 @@ Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), ou
         line(s.str());
         for (const auto& ch : world_.sound().channels())
             if (ch.get() == &c)
-                sounds_.push_back({ch, c.symbol()});
+                sounds_.push_back({ch, c.symbol(), c.effectiveVolume()});
     });
     world_.links().setObserver([this](const std::string& url) { line("link   " + url); });
     world_.storageBackend().setObserver([this](const std::string& slot, std::string_view) {
@@ -128,10 +128,17 @@ void Transcript::poll() {
     for (; analyticsSeen_ < entries.size(); ++analyticsSeen_)
         line("track  " + entries[analyticsSeen_].line());
 
-    std::erase_if(sounds_, [this](const Sound& s) {
+    // A sound muted or heard again (the game sets a new channel's volume
+    // after starting it), and a sound that stopped.
+    std::erase_if(sounds_, [this](Sound& s) {
         auto c = s.channel.lock();
-        if (c && c->playing())
+        if (c && c->playing()) {
+            if (c->effectiveVolume() != s.heard) {
+                s.heard = c->effectiveVolume();
+                line("sound ~ " + s.symbol + " heard " + engine::numberToString(s.heard));
+            }
             return false;
+        }
         line("sound - " + s.symbol);
         return true;
     });

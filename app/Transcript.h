@@ -69,6 +69,7 @@ private:
     struct Sound {
         std::weak_ptr<engine::SoundChannel> channel;
         std::string symbol;
+        double heard = 1;  // as last shown
     };
     std::vector<std::vector<Shown>> layersNow() const;
 

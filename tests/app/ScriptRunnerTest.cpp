@@ -335,6 +335,13 @@ TEST_F(ScriptRunnerTest, CountsSinceTheStartAnswerTheirChecks) {
     EXPECT_FALSE(fails("expect volume track_menu = 0"));
     world.sound().play("click");
     EXPECT_TRUE(seen("sound  click heard 0"));
+    // A sound muted after it started, as the game does with its music.
+    world.sound().setVolume(1);
+    auto music = world.sound().play("track_01");
+    music->setVolume(0);
+    run("wait 1");
+    EXPECT_TRUE(seen("sound ~ track_01 heard 0"));
+    EXPECT_TRUE(seen("sound ~ track_menu heard 0.5"));  // the global volume back to 1
     EXPECT_NE(errorOf("expect save info[x] = 1").find("is not a save key"), std::string::npos);
     (void)a;
 }
