@@ -325,6 +325,21 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     auto named = scriptOptions(line);
     if (named.empty())
         return first;
+    // A script may come from anyone: its options line sets the device, never
+    // which files are read or written.
+    for (const auto& w : named) {
+        const std::string option = w.substr(0, w.find('='));
+        if (option == "--script" || option == "--transcript" || option == "--save-folder" ||
+            option == "--remote-config") {
+            std::fprintf(stderr,
+                         "game77: the options line of %s may not name %s: files are named on "
+                         "the command line only\n",
+                         engine::InputQuote::quoted(*first->script).c_str(),
+                         engine::InputQuote::bounded(option).c_str());
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
     std::vector<std::string> merged{args.front()};
     merged.insert(merged.end(), named.begin(), named.end());
     merged.insert(merged.end(), args.begin() + 1, args.end());

@@ -214,6 +214,8 @@ void parseCheck(const std::vector<Word>& all, std::size_t from, Command& c, int 
             setOp(c, w[2], w[3], line);
             if (c.value != "true" && c.value != "false")
                 throw ScriptError(line, "exists is true or false");
+            if (c.op != "=" && c.op != "!=")
+                throw ScriptError(line, "exists takes = or !=");
         }
         c.target = target(c.name, line);
         c.hasTarget = true;

@@ -128,6 +128,19 @@ TEST_F(RunnerMainTest, AScriptsOptionsLineIsHonouredAndTheCommandLineWins) {
     EXPECT_NE(err.find("line 2: expectation failed: IS_IOS is false"), std::string::npos) << err;
     const auto bad = file("bad.txt", "# Options: --platform windows\nwait 1\n");
     EXPECT_EQ(run({"--script", bad.string()}), RunnerMain::kBadInput);
+    // A script never chooses which files are read or written.
+    for (const std::string option :
+         {"--transcript", "--save-folder", "--remote-config", "--script"}) {
+        const auto written = dir / "written";
+        const auto named =
+            file("named.txt", "# Options: " + option + " " + written.string() + "\nwait 1\n");
+        EXPECT_EQ(run({"--script", named.string()}), RunnerMain::kBadInput) << option;
+        EXPECT_NE(err.find("may not name " + option), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(written)) << option;
+    }
+    const auto joined =
+        file("joined.txt", "# Options: --transcript=" + (dir / "w").string() + "\n");
+    EXPECT_EQ(run({"--script", joined.string()}), RunnerMain::kBadInput);
 }
 
 TEST_F(RunnerMainTest, OnlyTheKindsAskedForAreWritten) {

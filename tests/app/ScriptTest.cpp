@@ -254,6 +254,7 @@ TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
         {"expect links 3", "usage: expect links|saves OP N"},
         {"expect link", "usage: expect link"},
         {"expect exists x = maybe", "exists is true or false"},
+        {"expect exists x < true", "exists takes = or !="},
         {"expect \"OPENED_LEVELS\" = 1", "a game field is named without quotes"},
         {"status", "usage: status sdk|gpg CODE [LEVEL]"},
         {"status ads X", "usage: status sdk|gpg CODE [LEVEL]"},
