@@ -24,7 +24,8 @@ public:
     // The answer of a request in a configuration; nullptr for another name.
     static sim::SimGameCenter::Answer* gameCenterRequest(sim::SimGameCenter::Config& config,
                                                          const std::string& name);
-    // The words of a list separated by commas ("a,b"); empty words are kept.
+    // The words of a list separated by commas ("a,b"), for the options that take
+    // lists; empty words are kept (and refused by the caller).
     static std::vector<std::string> list(const std::string& text);
 };
 

@@ -219,15 +219,12 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         o.world.seed = value;
     }
 
-    for (std::size_t start = 0; !only.empty() && start <= only.size();) {
-        const std::size_t comma = std::min(only.find(',', start), only.size());
-        const std::string kind = only.substr(start, comma - start);
+    for (const auto& kind : only.empty() ? std::vector<std::string>{} : DeviceChoices::list(only)) {
         const auto& kinds = Transcript::kinds();
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             return fail("--only: " + engine::InputQuote::quoted(kind) +
                         " is not a kind of transcript line");
         o.only.insert(kind);
-        start = comma + 1;
     }
 
     try {

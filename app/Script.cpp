@@ -326,7 +326,7 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
             throw ScriptError(lineNumber, InputQuote::quoted(verb) + " takes no quoted text");
     }
     if (verb == "wait" && w.size() >= 2 && w[1].text == "until" && !w[1].quoted) {
-        if (w.size() < 5 || w[w.size() - 2].text != "max")
+        if (w.size() < 5 || w[w.size() - 2].text != "max" || w[w.size() - 2].quoted)
             throw ScriptError(lineNumber, "usage: wait until CHECK max N");
         c.kind = K::WaitUntil;
         c.frames = frames(w.back().text, lineNumber, "N");
