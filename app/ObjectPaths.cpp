@@ -196,6 +196,13 @@ std::shared_ptr<DisplayObject> ObjectPaths::require(const Target& t, int line) c
     return l.found;
 }
 
+std::string ObjectPaths::aliasOf(const DisplayObject& o) const {
+    for (const auto& a : aliases())
+        if (aliased(a).get() == &o)
+            return a;
+    return "";
+}
+
 std::string ObjectPaths::describe(const DisplayObject& o) const {
     if (&o == root_.get())
         return "game";
@@ -209,15 +216,7 @@ std::string ObjectPaths::describe(const DisplayObject& o) const {
             prefix = std::to_string(index) + ":";
             break;
         }
-        bool isAlias = false;
-        for (const auto& a : aliases()) {
-            if (aliased(a).get() == e) {
-                prefix = a;
-                isAlias = true;
-                break;
-            }
-        }
-        if (isAlias)
+        if (prefix = aliasOf(*e); !prefix.empty())
             break;
         const auto* clip = dynamic_cast<const engine::MovieClip*>(e);
         if (generatedName(e->name()) && clip != nullptr && !clip->symbolName().empty())

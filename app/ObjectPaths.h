@@ -37,6 +37,9 @@ public:
     // The same; throws NoSuchObject when there is none.
     std::shared_ptr<engine::DisplayObject> require(const Target& t, int line) const;
 
+    // The alias that names the object now ("%level"), or "" when none does.
+    std::string aliasOf(const engine::DisplayObject& o) const;
+
     // The object in script terms: "%between.next", "1:alllevels.lev1",
     // "%level.(lvl_hint)" for a generated name; "game" for the root.
     std::string describe(const engine::DisplayObject& o) const;

@@ -74,6 +74,7 @@ int Transcript::events(const std::string& type) const {
 
 void Transcript::setRoot(std::shared_ptr<engine::DisplayObjectContainer> root) {
     root_ = std::move(root);
+    paths_ = std::make_unique<ObjectPaths>(root_);
     layers_.clear();
 }
 
@@ -97,8 +98,14 @@ std::vector<std::vector<Transcript::Shown>> Transcript::layersNow() const {
             std::dynamic_pointer_cast<engine::DisplayObjectContainer>(root_->getChildAt(i));
         std::vector<Shown> shown;
         if (layer) {
-            for (const auto& child : layer->children())
-                shown.push_back({child, child.get(), describe(*child)});
+            for (const auto& child : layer->children()) {
+                // A root the game makes is shown by its alias, which stays the
+                // same whatever route led there, after its generated name.
+                std::string text = describe(*child);
+                if (const std::string alias = paths_->aliasOf(*child); !alias.empty())
+                    text += " " + alias;
+                shown.push_back({child, child.get(), std::move(text)});
+            }
         }
         out.push_back(std::move(shown));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ObjectPaths.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/SoundChannel.h"
 #include "sim/World.h"
@@ -77,6 +78,8 @@ private:
     std::ostream* out_;
     std::set<std::string> only_;
     std::shared_ptr<engine::DisplayObjectContainer> root_;
+    // Names the roots the game makes by their aliases in layer lines.
+    std::unique_ptr<ObjectPaths> paths_;
     std::vector<std::vector<Shown>> layers_;
     std::size_t analyticsSeen_ = 0;
     std::vector<Sound> sounds_;

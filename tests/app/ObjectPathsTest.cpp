@@ -32,6 +32,15 @@ public:
         }
         return "";
     }
+    // A line with both texts, the first before the second.
+    bool seenWith(const std::string& first, const std::string& second) const {
+        for (const auto& l : transcript.lines()) {
+            const auto at = l.find(first);
+            if (at != std::string::npos && l.find(second, at) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
     bool seen(const std::string& text) const {
         for (const auto& l : transcript.lines())
             if (l.find(text) != std::string::npos)
@@ -86,6 +95,15 @@ expect frame %between.next >= 1
 )"),
               "");
     EXPECT_TRUE(g.seen("ok     exists %between.next = true (after "));
+    // Layer lines name each root by its alias too, coming and going.
+    for (const char* line : {"layer1 + menu_main", "layer1 - menu_main"})
+        EXPECT_TRUE(g.seenWith(line, "%title")) << line;
+    EXPECT_TRUE(g.seenWith("layer1 + lvlt_051", "%level"));
+    EXPECT_TRUE(g.seenWith("layer2 + menu_game", "%menu"));
+    EXPECT_TRUE(g.seenWith("layer2 + between_win", "%between"));
+    EXPECT_TRUE(g.seenWith("layer3 + nag_screen", "%dialog"));
+    EXPECT_TRUE(g.seenWith("layer3 - nag_screen", "%dialog"));
+    EXPECT_TRUE(g.seenWith("layer3 + kmr_universe", "%overlay"));
 }
 
 // Two hints inside a level: an ambiguous name is an error naming both by their
