@@ -142,6 +142,10 @@ World::World(Options options) : options_(std::move(options)) {
     runtime_->loop().setRandom(std::make_unique<engine::SeededRandom>(options_.seed));
     if (options_.localTime)
         setLocalTime(*options_.localTime);
+    // Before anything reaches the runtime from outside, so a failed write leaves
+    // nothing behind.
+    if (options_.openedLevels)
+        writeOpenedLevels(*options_.openedLevels);
     driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);
 
     // The SDK's platform test reads the device's maker string.
@@ -151,8 +155,6 @@ World::World(Options options) : options_(std::move(options)) {
     sdk_ = std::make_unique<SdkNativeSide>(options_.sdk);
     PlayGamesService::install(options_.playGames);
     gameCenter_ = std::make_unique<SimGameCenter>(options_.gameCenter);
-    if (options_.openedLevels)
-        writeOpenedLevels(*options_.openedLevels);
 }
 
 World::~World() {

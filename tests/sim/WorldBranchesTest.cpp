@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "engine/FileStorageBackend.h"
 #include "engine/GameCenterEvent.h"
 #include "engine/Json.h"
+#include "engine/MovieClip.h"
 #include "engine/StorageSlot.h"
 #include "game/AllEvents.h"
 #include "game/AllReklama.h"
@@ -26,6 +28,7 @@
 #include "game/SSYLKI.h"
 #include "game/game77.h"
 #include "game/screens/ALLScores.h"
+#include "game/screens/KMR_Universe.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
@@ -516,6 +519,11 @@ TEST(WorldDateTest, TheDateSwitchFollowsTheDevicesDate) {
         Device d(o);
         d.bootToTitle();
         EXPECT_EQ(SSYLKI::ZORBULIN_BOO, c.on);
+        // The series overlay's games panel shows the dated frame.
+        auto overlay = std::make_shared<game::screens::KMR_Universe>(d.game->layer(3));
+        auto panel = d.world.driver().find("kmr_all", d.game->layer(3).get());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(dynamic_cast<engine::MovieClip&>(*panel).currentFrame(), c.on ? 2 : 3);
     }
 }
 
@@ -610,6 +618,24 @@ TEST(WorldOpenedLevelsTest, OnlyTheSlotsOfTheGameCanBeOpen) {
         d.bootToTitle();
         EXPECT_EQ(PhisicConstants::OPENED_LEVELS, n);
     }
+}
+
+TEST(WorldOpenedLevelsTest, ASlotThatCannotBeWrittenStopsTheStart) {
+    // A save folder that is a file: nothing can be written under it.
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("g77-not-a-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    { std::ofstream(file) << "x"; }
+    World::Options o;
+    o.saveFolder = file / "saves";
+    o.openedLevels = 5;
+    EXPECT_THROW(World w(o), std::runtime_error);
+    std::filesystem::remove(file);
+    // Nothing of it stays behind for the next device.
+    Device d;
+    d.bootToTitle();
+    EXPECT_EQ(PhisicConstants::OPENED_LEVELS, 1);
+    EXPECT_EQ(d.world.runtime().device().manufacturer, "Android Linux");
 }
 
 TEST(WorldOpenedLevelsTest, ASlotInTheSaveFolderKeepsItsOtherValues) {
