@@ -291,13 +291,9 @@ engine::LocalDateTime World::parseLocalTime(std::string_view text) {
 }
 
 void World::setLocalTime(const engine::LocalDateTime& time) {
-    if (fixedClock_ != nullptr) {
-        fixedClock_->set(time);
-        return;
-    }
-    auto clock = std::make_unique<engine::FixedClock>(time);
-    fixedClock_ = clock.get();
-    runtime_->loop().setClock(std::move(clock));
+    // A clock of its own each time, so nothing here points at a clock that
+    // someone else may have replaced on the loop.
+    runtime_->loop().setClock(std::make_unique<engine::FixedClock>(time));
 }
 
 // --- the save slot ---------------------------------------------------------------------
