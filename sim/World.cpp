@@ -211,7 +211,8 @@ engine::json::Value World::remoteConfigFromJson(std::string_view text) {
     std::string error;
     auto parsed = engine::json::tryParse(text, &error);
     if (!parsed)
-        throw std::invalid_argument("the remote configuration is not JSON: " + error);
+        throw std::invalid_argument("the remote configuration is not JSON: " +
+                                    InputQuote::bounded(error));
     if (!parsed->isObject())
         throw std::invalid_argument(
             "the remote configuration must be a JSON object of keys and values");

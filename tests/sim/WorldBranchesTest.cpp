@@ -312,6 +312,14 @@ TEST(WorldRemoteConfigTest, ATextThatIsNoObjectIsRefused) {
         EXPECT_THROW(World::remoteConfigFromJson(text), std::invalid_argument);
     }
     EXPECT_TRUE(World::remoteConfigFromJson(" {} ").isObject());
+    // The parser's message quotes what it read: it stays one bounded line.
+    try {
+        World::remoteConfigFromJson("{\"a\": \"" + std::string(400, 'z') + "\n");
+        FAIL() << "parsed";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), Not(HasSubstr("\n")));
+        EXPECT_LT(std::string(e.what()).size(), 250u);
+    }
 }
 
 // ---------------------------------------------------------------------------
