@@ -142,6 +142,10 @@ World::World(Options options) : options_(std::move(options)) {
     runtime_->loop().setRandom(std::make_unique<engine::SeededRandom>(options_.seed));
     if (options_.localTime)
         setLocalTime(*options_.localTime);
+    // Before anything reaches the runtime from outside, so a failed write leaves
+    // nothing behind.
+    if (options_.openedLevels)
+        writeOpenedLevels(*options_.openedLevels);
     driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);
 
     // The SDK's platform test reads the device's maker string.
@@ -151,8 +155,6 @@ World::World(Options options) : options_(std::move(options)) {
     sdk_ = std::make_unique<SdkNativeSide>(options_.sdk);
     PlayGamesService::install(options_.playGames);
     gameCenter_ = std::make_unique<SimGameCenter>(options_.gameCenter);
-    if (options_.openedLevels)
-        writeOpenedLevels(*options_.openedLevels);
 }
 
 World::~World() {
@@ -209,7 +211,8 @@ engine::json::Value World::remoteConfigFromJson(std::string_view text) {
     std::string error;
     auto parsed = engine::json::tryParse(text, &error);
     if (!parsed)
-        throw std::invalid_argument("the remote configuration is not JSON: " + error);
+        throw std::invalid_argument("the remote configuration is not JSON: " +
+                                    InputQuote::bounded(error));
     if (!parsed->isObject())
         throw std::invalid_argument(
             "the remote configuration must be a JSON object of keys and values");
@@ -289,13 +292,9 @@ engine::LocalDateTime World::parseLocalTime(std::string_view text) {
 }
 
 void World::setLocalTime(const engine::LocalDateTime& time) {
-    if (fixedClock_ != nullptr) {
-        fixedClock_->set(time);
-        return;
-    }
-    auto clock = std::make_unique<engine::FixedClock>(time);
-    fixedClock_ = clock.get();
-    runtime_->loop().setClock(std::move(clock));
+    // A clock of its own each time, so nothing here points at a clock that
+    // someone else may have replaced on the loop.
+    runtime_->loop().setClock(std::make_unique<engine::FixedClock>(time));
 }
 
 // --- the save slot ---------------------------------------------------------------------

@@ -149,8 +149,6 @@ private:
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::unique_ptr<SdkNativeSide> sdk_;
     std::unique_ptr<SimGameCenter> gameCenter_;
-    // The loop's clock while a set time shows (owned by the loop).
-    engine::FixedClock* fixedClock_ = nullptr;
 };
 
 }  // namespace sim

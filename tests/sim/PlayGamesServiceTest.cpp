@@ -169,7 +169,7 @@ TEST_F(PlayGamesServiceTest, AFailingRequestAnswersItsFailureUntilItSucceedsAgai
     auto& service = open(config);
     for (const auto& c : cases) {
         Status s = ask(c.name, c.args);
-        EXPECT_EQ(s.code, c.failed);
+        ASSERT_EQ(s.code, c.failed);
         EXPECT_EQ(s.number("errorId"), PlayGamesService::INTERNAL_ERROR) << c.name;
         service.setFailing(c.name, false);
         EXPECT_EQ(ask(c.name, c.args).code, c.succeeded);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -16,13 +17,18 @@
 
 #include "engine/EventLoop.h"
 #include "engine/FileStorageBackend.h"
+#include "engine/GameCenterEvent.h"
 #include "engine/Json.h"
+#include "engine/MovieClip.h"
 #include "engine/StorageSlot.h"
+#include "game/AllEvents.h"
 #include "game/AllReklama.h"
+#include "game/All_Constants.h"
 #include "game/PhisicConstants.h"
 #include "game/SSYLKI.h"
 #include "game/game77.h"
 #include "game/screens/ALLScores.h"
+#include "game/screens/KMR_Universe.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
@@ -306,6 +312,14 @@ TEST(WorldRemoteConfigTest, ATextThatIsNoObjectIsRefused) {
         EXPECT_THROW(World::remoteConfigFromJson(text), std::invalid_argument);
     }
     EXPECT_TRUE(World::remoteConfigFromJson(" {} ").isObject());
+    // The parser's message quotes what it read: it stays one bounded line.
+    try {
+        World::remoteConfigFromJson("{\"a\": \"" + std::string(400, 'z') + "\n");
+        FAIL() << "parsed";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_THAT(e.what(), Not(HasSubstr("\n")));
+        EXPECT_LT(std::string(e.what()).size(), 250u);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -367,6 +381,116 @@ TEST(WorldPlayGamesTest, AFailingNameInTheOptionsIsRefusedAtTheStart) {
     }
 }
 
+// What the game's score service answers game77.
+struct ScoreAnswers {
+    std::vector<std::string> heard;
+    void on(engine::Event& e) { heard.push_back(e.type()); }
+    void listenTo(game::screens::ALLScores& scores) {
+        for (const char* t :
+             {game::AllEvents::START_SUCCESS_ANIMATION, game::AllEvents::START_FAIL_ANIMATION})
+            scores.addEventListener(t, this, &ScoreAnswers::on);
+    }
+};
+
+// The published game's leaderboard and achievements on the service.
+World::Options withGameConsole() {
+    World::Options o;
+    for (const char* id :
+         {game::All_Constants::FOR_INIT_GOOGLE_GAMES, game::All_Constants::TEST_GOOGLE_GAMES})
+        o.playGames.leaderboards.push_back({id, "Total", 1, {}});
+    for (const char* id : game::All_Constants::ACH_STRING_AND)
+        o.playGames.achievements.push_back({id, id, "", 0, 1});
+    return o;
+}
+
+TEST(WorldPlayGamesTest, AFailingSubmissionOrUnlockIsWhatTheGameGets) {
+    using game::AllEvents;
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "failing" : "working");
+        World::Options o = withGameConsole();
+        if (failing)
+            o.playGames.failing = {"ffiSubmitScore", "ffiUnlockAchievement"};
+        Device d(o);
+        d.bootToTitle();
+        d.settle();  // signed in by the pre-game sign-in
+        ScoreAnswers answers;
+        auto& scores = *d.game->allScores();
+        answers.listenTo(scores);
+        scores.START_SUBMIT();
+        d.settle();
+        EXPECT_EQ(answers.heard,
+                  std::vector<std::string>{failing ? AllEvents::START_FAIL_ANIMATION
+                                                   : AllEvents::START_SUCCESS_ANIMATION});
+        scores.TAKE_ACHIVKA(8);
+        d.settle();
+        const char* id = game::All_Constants::ACH_STRING_AND[8];
+        EXPECT_EQ(d.world.playGames()->achievement(id)->state == 0, !failing);  // 0: unlocked
+    }
+}
+
+TEST(WorldGameCenterTest, AMissingOrRefusingGameCenterFailsTheRequest) {
+    using game::AllEvents;
+    using GcAnswer = SimGameCenter::Answer;
+    struct Case {
+        const char* name;
+        std::function<void(SimGameCenter::Config&)> set;
+        bool withinTheCall;
+        const char* answer;
+    };
+    const std::vector<Case> cases = {
+        {"not supported", [](auto& c) { c.supported = false; }, true,
+         AllEvents::START_FAIL_ANIMATION},
+        {"not available", [](auto& c) { c.available = false; }, true,
+         AllEvents::START_FAIL_ANIMATION},
+        {"sign-in refused",
+         [](auto& c) {
+             c.authenticate = GcAnswer::Fail;
+             c.deferredSignIn = GcAnswer::Fail;
+         },
+         false, AllEvents::START_FAIL_ANIMATION},
+        {"report fails", [](auto& c) { c.reportScore = GcAnswer::Fail; }, false,
+         AllEvents::START_FAIL_ANIMATION},
+        {"working", [](auto&) {}, false, AllEvents::START_SUCCESS_ANIMATION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Options o = onPlatform(World::Platform::IOS);
+        c.set(o.gameCenter);
+        Device d(o);
+        d.bootToTitle();
+        d.settle();
+        ScoreAnswers answers;
+        auto& scores = *d.game->allScores();
+        answers.listenTo(scores);
+        scores.START_SUBMIT();
+        EXPECT_EQ(answers.heard.size(), c.withinTheCall ? 1u : 0u);
+        d.settle(160);  // past the wait between the report and the scores
+        EXPECT_EQ(answers.heard, std::vector<std::string>{c.answer});
+    }
+}
+
+TEST(WorldGameCenterTest, APlayerWhoSignsInLaterIsHeardOnTheNextRequest) {
+    World::Options o = onPlatform(World::Platform::IOS);
+    o.gameCenter.authenticate = SimGameCenter::Answer::Fail;
+    o.gameCenter.deferredSignIn = SimGameCenter::Answer::None;  // the screen is closed
+    Device d(o);
+    d.bootToTitle();
+    d.settle();
+    EXPECT_FALSE(d.world.gameCenter().config().authenticated);
+    ScoreAnswers answers;
+    auto& scores = *d.game->allScores();
+    answers.listenTo(scores);
+    scores.START_SUBMIT();
+    d.settle();
+    EXPECT_TRUE(answers.heard.empty()) << "the deferred screen never answered";
+    // The player signs in from the system's settings.
+    d.world.gameCenter().config().deferredSignIn = SimGameCenter::Answer::Succeed;
+    d.world.gameCenter().send(engine::GameCenterEvent::AUTH_SUCCEEDED);
+    d.settle(160);
+    EXPECT_TRUE(d.world.gameCenter().config().authenticated);
+    EXPECT_EQ(answers.heard, std::vector<std::string>{game::AllEvents::START_SUCCESS_ANIMATION});
+}
+
 TEST(WorldDeviceTest, TheMakerTextDecidesWhatTheExtensionsServe) {
     struct Case {
         World::Platform platform;
@@ -403,6 +527,11 @@ TEST(WorldDateTest, TheDateSwitchFollowsTheDevicesDate) {
         Device d(o);
         d.bootToTitle();
         EXPECT_EQ(SSYLKI::ZORBULIN_BOO, c.on);
+        // The series overlay's games panel shows the dated frame.
+        auto overlay = std::make_shared<game::screens::KMR_Universe>(d.game->layer(3));
+        auto panel = d.world.driver().find("kmr_all", d.game->layer(3).get());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(dynamic_cast<engine::MovieClip&>(*panel).currentFrame(), c.on ? 2 : 3);
     }
 }
 
@@ -497,6 +626,24 @@ TEST(WorldOpenedLevelsTest, OnlyTheSlotsOfTheGameCanBeOpen) {
         d.bootToTitle();
         EXPECT_EQ(PhisicConstants::OPENED_LEVELS, n);
     }
+}
+
+TEST(WorldOpenedLevelsTest, ASlotThatCannotBeWrittenStopsTheStart) {
+    // A save folder that is a file: nothing can be written under it.
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("g77-not-a-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    { std::ofstream(file) << "x"; }
+    World::Options o;
+    o.saveFolder = file / "saves";
+    o.openedLevels = 5;
+    EXPECT_THROW(World w(o), std::runtime_error);
+    std::filesystem::remove(file);
+    // Nothing of it stays behind for the next device.
+    Device d;
+    d.bootToTitle();
+    EXPECT_EQ(PhisicConstants::OPENED_LEVELS, 1);
+    EXPECT_EQ(d.world.runtime().device().manufacturer, "Android Linux");
 }
 
 TEST(WorldOpenedLevelsTest, ASlotInTheSaveFolderKeepsItsOtherValues) {
