@@ -271,14 +271,16 @@ std::string quote(const std::string& s) {
 }  // namespace
 
 std::string describeCheck(const Command& c) {
-    const std::string value = c.quoted ? quote(c.value) : c.value;
+    // As written, but bounded and escaped: it goes into messages and the transcript.
+    const std::string name = InputQuote::bounded(c.name);
+    const std::string value = InputQuote::bounded(c.quoted ? quote(c.value) : c.value);
     if (c.subject == "field")
-        return c.name + " " + c.op + " " + value;
+        return name + " " + c.op + " " + value;
     if (c.subject == "links" || c.subject == "saves")
         return c.subject + " " + c.op + " " + value;
     if (c.subject == "link" || c.subject == "trace")
-        return c.subject + " " + quote(c.name);
-    return c.subject + " " + c.name + " " + c.op + " " + value;
+        return c.subject + " " + InputQuote::bounded(quote(c.name));
+    return c.subject + " " + name + " " + c.op + " " + value;
 }
 
 std::optional<Command> parseLine(std::string_view text, int lineNumber) {

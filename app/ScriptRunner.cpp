@@ -204,6 +204,8 @@ Value count(std::size_t n) {
 
 ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
     const std::string& s = c.subject;
+    // Names and values come from the script: bounded and escaped in messages.
+    const std::string name = InputQuote::bounded(c.name);
     auto compare = [&](const std::string& subject, const Value& actual, bool asText = false) {
         Outcome o;
         o.holds = holds(actual, c.op, c.value, c.quoted || asText);
@@ -215,12 +217,12 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
         auto v = PhisicFields::read(c.name);
         if (!v)
             throw ScriptError(c.line, "no game field " + InputQuote::quoted(c.name));
-        return compare(c.name, *v);
+        return compare(name, *v);
     }
     if (s == "analytics")
-        return compare("analytics " + c.name, count(world_.sdk().analytics().named(c.name).size()));
+        return compare("analytics " + name, count(world_.sdk().analytics().named(c.name).size()));
     if (s == "event")
-        return compare("event " + c.name,
+        return compare("event " + name,
                        count(static_cast<std::size_t>(transcript_.events(c.name))));
     if (s == "playing" || s == "volume") {
         std::size_t n = 0;
@@ -232,10 +234,10 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
             }
         }
         if (s == "playing")
-            return compare("playing " + c.name, count(n));
+            return compare("playing " + name, count(n));
         if (!newest)
             return {false, "no channel plays " + InputQuote::quoted(c.name)};
-        return compare("volume " + c.name, Value(newest->effectiveVolume()));
+        return compare("volume " + name, Value(newest->effectiveVolume()));
     }
     if (s == "links")
         return compare("links", count(world_.links().opened().size()));
@@ -290,24 +292,24 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
             Value entry = (*v.asArray())[i];
             v = entry;
         }
-        return compare("save " + c.name, v);
+        return compare("save " + name, v);
     }
     if (s == "exists") {
         auto o = paths_.find(c.target, c.line);
-        return compare("exists " + c.name, Value(o != nullptr));
+        return compare("exists " + name, Value(o != nullptr));
     }
     auto o = paths_.require(c.target, c.line);
     if (s == "frame") {
         auto clip = std::dynamic_pointer_cast<engine::MovieClip>(o);
         if (!clip)
             throw ScriptError(c.line, paths_.describe(*o) + " is not a clip");
-        return compare("frame " + c.name, Value(clip->currentFrame()));
+        return compare("frame " + name, Value(clip->currentFrame()));
     }
     auto field = std::dynamic_pointer_cast<engine::TextField>(o);
     if (!field)
         throw ScriptError(c.line, paths_.describe(*o) + " is not a text field");
     // A text is compared as text, quoted or not.
-    return compare("text " + c.name, Value(field->text()), true);
+    return compare("text " + name, Value(field->text()), true);
 }
 
 void ScriptRunner::expect(const Command& c) {
