@@ -34,6 +34,12 @@ TEST(RunnerOptionsTest, DefaultsAreAnAndroidDeviceThatGivesConsent) {
     EXPECT_TRUE(o->world.sdk.ageGate->passed);
     EXPECT_FALSE(o->script);
     EXPECT_FALSE(o->world.saveFolder);
+    EXPECT_FALSE(o->world.localTime);
+    EXPECT_FALSE(o->world.openedLevels);
+    EXPECT_FALSE(o->world.deviceMaker);
+    EXPECT_FALSE(o->world.playGames.signedIn);
+    EXPECT_TRUE(o->world.gameCenter.supported);
+    EXPECT_TRUE(o->only.empty());
 }
 
 TEST(RunnerOptionsTest, ThePlayGamesServiceKnowsTheGamesLeaderboardAndEveryAchievement) {
@@ -95,6 +101,8 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
 // Each value of each choice lands where the simulated device reads it.
 TEST(RunnerOptionsTest, EveryValueOfEveryChoiceHasItsEffect) {
     using P = sim::World::Platform;
+    using SignIn = sim::PlayGamesService::SignInAnswer;
+    using Answer = sim::SimGameCenter::Answer;
     struct Case {
         std::vector<std::string> args;
         std::function<bool(const RunnerOptions&)> effect;
@@ -133,6 +141,57 @@ TEST(RunnerOptionsTest, EveryValueOfEveryChoiceHasItsEffect) {
          [](const auto& o) {
              return o.only == std::set<std::string>{"layer", "event", "sound", "link", "save"};
          }},
+        {{"--play-games", "signed-out"}, [](const auto& o) { return !o.world.playGames.signedIn; }},
+        {{"--play-games", "signed-in"}, [](const auto& o) { return o.world.playGames.signedIn; }},
+        {{"--play-games-sign-in", "succeed"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Succeed; }},
+        {{"--play-games-sign-in", "fail"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Fail; }},
+        {{"--play-games-sign-in", "cancel"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Cancel; }},
+        {{"--play-games-fail", "ffiSubmitScore,ffiUnlockAchievement"},
+         [](const auto& o) {
+             return o.world.playGames.failing ==
+                    std::set<std::string>{"ffiSubmitScore", "ffiUnlockAchievement"};
+         }},
+        {{"--game-center", "ready"},
+         [](const auto& o) {
+             return o.world.gameCenter.supported && o.world.gameCenter.available;
+         }},
+        {{"--game-center", "missing"},
+         [](const auto& o) {
+             return !o.world.gameCenter.supported && o.world.gameCenter.available;
+         }},
+        {{"--game-center", "unavailable"},
+         [](const auto& o) {
+             return o.world.gameCenter.supported && !o.world.gameCenter.available;
+         }},
+        {{"--game-center-player", "signed-out"},
+         [](const auto& o) { return !o.world.gameCenter.authenticated; }},
+        {{"--game-center-player", "signed-in"},
+         [](const auto& o) { return o.world.gameCenter.authenticated; }},
+        {{"--game-center-fail", "sign-in,report-score"},
+         [](const auto& o) {
+             const auto& g = o.world.gameCenter;
+             return g.authenticate == Answer::Fail && g.reportScore == Answer::Fail &&
+                    g.loadScores == Answer::Succeed;
+         }},
+        {{"--game-center-silent", "deferred-sign-in,load-scores,load-achievements"},
+         [](const auto& o) {
+             const auto& g = o.world.gameCenter;
+             return g.deferredSignIn == Answer::None && g.loadScores == Answer::None &&
+                    g.loadAchievements == Answer::None && g.authenticate == Answer::Succeed;
+         }},
+        {{"--device-maker", "Samsung Android"},
+         [](const auto& o) { return o.world.deviceMaker == "Samsung Android"; }},
+        {{"--date", "2019-05-01T10:20"},
+         [](const auto& o) {
+             return o.world.localTime && o.world.localTime->year == 2019 &&
+                    o.world.localTime->month == 5 && o.world.localTime->day == 1 &&
+                    o.world.localTime->hours == 10 && o.world.localTime->minutes == 20;
+         }},
+        {{"--opened-levels", "1"}, [](const auto& o) { return o.world.openedLevels == 1; }},
+        {{"--opened-levels", "19"}, [](const auto& o) { return o.world.openedLevels == 19; }},
         // A later value wins (a script's options line comes before the command line's).
         {{"--platform", "ios", "--platform", "desktop"},
          [](const auto& o) { return o.world.platform == P::Desktop; }},
