@@ -198,7 +198,11 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
          winSlotOne + submitFails,
          "play-games fail ffiSubmitScore\n"},
         {{"--device-maker", "Linux"}, "wait 300\nexpect exists %title = false\n"},
-        {{"--opened-levels", "17"}, "wait 110\nexpect OPENED_LEVELS = 17\n"},
+        // Play starts the highest open slot: slot 17 with no sixteen wins before it.
+        {{"--opened-levels", "17"},
+         title +
+             "expect OPENED_LEVELS = 17\ntap %title.startgame\nwait until exists %level max 30\n"
+             "expect CURRENT_LEVEL = 17\nexpect exists %level.z_head\n"},
         {{"--platform", "ios", "--game-center", "missing"},
          "wait 110\nexpect IS_IOS = true\n" + winSlotOne.substr(9) +
              "tap 2:submitscore\n"
