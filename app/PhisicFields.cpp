@@ -16,7 +16,8 @@ using game::PhisicConstants;
 template <class A>
 Value listOf(const A& items) {
     engine::json::Array a;
-    for (auto v : items) a.emplace_back(static_cast<double>(v));
+    for (auto v : items)
+        a.emplace_back(static_cast<double>(v));
     return Value::array(std::move(a));
 }
 
@@ -62,7 +63,8 @@ const std::vector<std::pair<std::string, Getter>>& table() {
 const std::vector<std::string>& PhisicFields::names() {
     static const std::vector<std::string> n = [] {
         std::vector<std::string> out;
-        for (const auto& [name, get] : table()) out.push_back(name);
+        for (const auto& [name, get] : table())
+            out.push_back(name);
         return out;
     }();
     return n;
@@ -72,7 +74,8 @@ std::optional<Value> PhisicFields::read(std::string_view name) {
     std::string_view field = name;
     std::optional<std::size_t> index;
     if (auto open = name.find('['); open != std::string_view::npos) {
-        if (name.back() != ']') return std::nullopt;
+        if (name.back() != ']')
+            return std::nullopt;
         field = name.substr(0, open);
         std::string_view digits = name.substr(open + 1, name.size() - open - 2);
         std::size_t i = 0;
@@ -82,10 +85,13 @@ std::optional<Value> PhisicFields::read(std::string_view name) {
         index = i;
     }
     for (const auto& [n, get] : table()) {
-        if (n != field) continue;
+        if (n != field)
+            continue;
         Value v = get();
-        if (!index) return v;
-        if (!v.isArray() || *index >= v.asArray()->size()) return std::nullopt;
+        if (!index)
+            return v;
+        if (!v.isArray() || *index >= v.asArray()->size())
+            return std::nullopt;
         return (*v.asArray())[*index];
     }
     return std::nullopt;
@@ -93,7 +99,8 @@ std::optional<Value> PhisicFields::read(std::string_view name) {
 
 Value PhisicFields::snapshot() {
     Value o = Value::object();
-    for (const auto& [name, get] : table()) o.asObject()->set(name, get());
+    for (const auto& [name, get] : table())
+        o.asObject()->set(name, get());
     return o;
 }
 

@@ -2,7 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+
+#include "app/DeviceChoices.h"
+#include "app/Transcript.h"
+#include "engine/InputQuote.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -36,18 +46,41 @@ void addGameConsole(sim::PlayGamesService::Config& config) {
 
 }  // namespace
 
-std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode) {
+std::vector<std::string> scriptOptions(const std::string& firstLine) {
+    static const std::string tag = "# Options:";
+    std::vector<std::string> words;
+    if (firstLine.rfind(tag, 0) != 0)
+        return words;
+    std::istringstream named(firstLine.substr(tag.size()));
+    for (std::string w; named >> w;)
+        words.push_back(w);
+    return words;
+}
+
+namespace {
+
+// One pass over the arguments (the program's name first).
+std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int& exitCode) {
     RunnerOptions o;
     addGameConsole(o.world.playGames);
     CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
+    // A script's own options come first; a later value wins.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.footer(
-        "Script lines:\n"
-        "  wait N | press T | release | move DX DY | tap T | hold T N | drag T DX DY\n"
-        "  key back | deactivate | activate | dump\n"
-        "  expect NAME OP VALUE   (NAME: a game field, HI_SCORES[0], frame PATH,\n"
-        "                          exists PATH, analytics EVENT; OP: = != < <= > >=)\n"
+        "Script lines (see the README for every form):\n"
+        "  wait N | wait until CHECK max N | press T | release | move DX DY | tap T\n"
+        "  hold T N | drag T DX DY | key back | deactivate | activate | dump [PATH]\n"
+        "  status sdk|gpg CODE [LEVEL] | date TIME | config KEY JSON\n"
+        "  play-games sign-in succeed|fail|cancel | play-games fail|succeed REQUEST\n"
+        "  play-games sign-out | game-center REQUEST succeed|fail|none\n"
+        "  expect NAME OP VALUE | expect frame|exists|text PATH ... | expect analytics|event|\n"
+        "         playing|volume NAME OP N | expect links|saves OP N | expect save KEY OP V\n"
+        "         | expect link \"URL\" | expect trace \"TEXT\"     (OP: = != < <= > >=)\n"
         "  T: an instance name or dotted path (btn_setngs.sound1), optionally with its\n"
-        "     layer (2:returnmain), or a stage point @X,Y.   # starts a comment.");
+        "     layer (2:returnmain) or from an alias (%level %between %dialog %overlay\n"
+        "     %menu %title %select), or a stage point @X,Y.   # starts a comment.\n"
+        "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a bad\n"
+        "option, script line or input, 3 a save failed (progress not kept).");
 
     std::string platform = "android";
     cli.add_option("--platform", platform, "android, ios, or desktop (no SDK)")
@@ -73,22 +106,86 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     cli.add_option("--consent-delay", consentDelay, "frames before the consent answers come")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    cli.add_option("--seed", o.world.seed, "random seed")->capture_default_str();
+    std::string seed = std::to_string(o.world.seed);
+    cli.add_option("--seed", seed, "random seed, 0 to 18446744073709551615")->capture_default_str();
     std::string script;
     cli.add_option("--script,script", script, "script file (default: standard input)");
     std::string transcript;
     cli.add_option("--transcript", transcript, "transcript file (default: standard output)");
     cli.add_flag("--quiet", o.quiet, "no transcript; only failures and the end");
+    std::string only;
+    cli.add_option("--only", only,
+                   "transcript lines of these kinds only, comma-separated: layer, event, track, "
+                   "sound, link, save, trace, key, status, device, ok, dump");
 
+    std::string date;
+    cli.add_option("--date", date,
+                   "the device's local date, YYYY-MM-DD[THH:MM[:SS]], standing still "
+                   "(default: the system's clock)");
+    std::string remoteConfig;
+    cli.add_option("--remote-config", remoteConfig,
+                   "JSON file of an object of keys and values that the SDK's remote "
+                   "configuration answers over the shipped defaults");
+    int openedLevels = 0;
+    cli.add_option("--opened-levels", openedLevels,
+                   "start with slots 1 to N open (1 to 19), as a save slot of an earlier run");
+    std::string deviceMaker;
+    cli.add_option("--device-maker", deviceMaker, "the device's maker text");
+    std::string playGames = "signed-out";
+    cli.add_option("--play-games", playGames,
+                   "the play-games player at the start: signed-out, signed-in")
+        ->check(CLI::IsMember({"signed-out", "signed-in"}))
+        ->capture_default_str();
+    std::string playGamesSignIn = "succeed";
+    cli.add_option("--play-games-sign-in", playGamesSignIn,
+                   "how a play-games sign-in ends: succeed, fail, cancel")
+        ->check(CLI::IsMember({"succeed", "fail", "cancel"}))
+        ->capture_default_str();
+    std::string playGamesFail;
+    cli.add_option("--play-games-fail", playGamesFail,
+                   "play-games requests that fail, comma-separated (ffiSubmitScore, "
+                   "ffiUnlockAchievement, ffiLoadTopScores, ...)");
+    std::string gameCenter = "ready";
+    cli.add_option("--game-center", gameCenter,
+                   "Game Center on iOS: ready, missing (not on the device), unavailable")
+        ->check(CLI::IsMember({"ready", "missing", "unavailable"}))
+        ->capture_default_str();
+    std::string gameCenterPlayer = "signed-out";
+    cli.add_option("--game-center-player", gameCenterPlayer,
+                   "the Game Center player at the start: signed-out, signed-in")
+        ->check(CLI::IsMember({"signed-out", "signed-in"}))
+        ->capture_default_str();
+    std::string gameCenterFail;
+    cli.add_option("--game-center-fail", gameCenterFail,
+                   "Game Center requests that fail, comma-separated: sign-in, "
+                   "deferred-sign-in, report-score, load-scores, load-achievements");
+    std::string gameCenterSilent;
+    cli.add_option("--game-center-silent", gameCenterSilent,
+                   "Game Center requests that never answer, comma-separated");
+
+    std::vector<const char*> argv;
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
     try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+        cli.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::CallForHelp& e) {
         exitCode = cli.exit(e);
-        if (exitCode == 0)
-            return std::nullopt;  // --help
+        return std::nullopt;
+    } catch (const CLI::CallForAllHelp& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        // The message may quote an argument: bounded and escaped.
+        std::fprintf(stderr, "game77: %s\nRun with --help for more information.\n",
+                     engine::InputQuote::bounded(e.what(), 300).c_str());
         exitCode = 2;
         return std::nullopt;
     }
+    auto fail = [&](const std::string& message) -> std::optional<RunnerOptions> {
+        std::fprintf(stderr, "game77: %s\n", message.c_str());
+        exitCode = 2;
+        return std::nullopt;
+    };
 
     static const std::map<std::string, sim::World::Platform> platforms = {
         {"android", sim::World::Platform::Android},
@@ -100,15 +197,91 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     try {
         if (x == std::string::npos)
             throw std::invalid_argument("x");
-        o.world.fullScreenWidth = std::stoi(size.substr(0, x));
-        o.world.fullScreenHeight = std::stoi(size.substr(x + 1));
+        std::size_t used = 0;
+        o.world.fullScreenWidth = std::stoi(size.substr(0, x), &used);
+        if (used != x)
+            throw std::invalid_argument("width");
+        o.world.fullScreenHeight = std::stoi(size.substr(x + 1), &used);
+        if (used != size.size() - x - 1)
+            throw std::invalid_argument("height");
         if (o.world.fullScreenWidth <= 0 || o.world.fullScreenHeight <= 0)
             throw std::invalid_argument("size");
     } catch (const std::exception&) {
-        std::fprintf(stderr, "--screen: expected WIDTHxHEIGHT, got '%s'\n", size.c_str());
-        exitCode = 2;
-        return std::nullopt;
+        return fail("--screen: expected WIDTHxHEIGHT, got " + engine::InputQuote::quoted(size));
     }
+
+    {
+        std::uint64_t value = 0;
+        auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+        if (seed.empty() || ec != std::errc{} || end != seed.data() + seed.size())
+            return fail("--seed: expected a whole number from 0 to 18446744073709551615, got " +
+                        engine::InputQuote::quoted(seed));
+        o.world.seed = value;
+    }
+
+    for (const auto& kind : only.empty() ? std::vector<std::string>{} : DeviceChoices::list(only)) {
+        const auto& kinds = Transcript::kinds();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            return fail("--only: " + engine::InputQuote::quoted(kind) +
+                        " is not a kind of transcript line");
+        o.only.insert(kind);
+    }
+
+    try {
+        if (!date.empty())
+            o.world.localTime = sim::World::parseLocalTime(date);
+        if (openedLevels != 0 || cli.count("--opened-levels") > 0) {
+            sim::World::checkOpenedLevels(openedLevels);
+            o.world.openedLevels = openedLevels;
+        }
+        if (!playGamesFail.empty())
+            for (const auto& f : DeviceChoices::list(playGamesFail)) {
+                sim::PlayGamesService::checkRequestFunction(f);
+                o.world.playGames.failing.insert(f);
+            }
+        for (const auto& [text, answer] :
+             {std::pair{gameCenterFail, sim::SimGameCenter::Answer::Fail},
+              std::pair{gameCenterSilent, sim::SimGameCenter::Answer::None}}) {
+            if (text.empty())
+                continue;
+            for (const auto& r : DeviceChoices::list(text)) {
+                auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
+                if (slot == nullptr)
+                    throw std::invalid_argument("no Game Center request is named " +
+                                                engine::InputQuote::quoted(r));
+                *slot = answer;
+            }
+        }
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what());
+    }
+    if (!remoteConfig.empty()) {
+        std::ifstream file(remoteConfig, std::ios::binary);
+        std::error_code ec;
+        if (!file || std::filesystem::is_directory(remoteConfig, ec))
+            return fail("--remote-config: cannot read " + engine::InputQuote::quoted(remoteConfig));
+        // A configuration file is small; a larger one is not one.
+        constexpr std::size_t kMaxBytes = 1 << 20;
+        std::string text(kMaxBytes + 1, '\0');
+        file.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxBytes)
+            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) +
+                        " is larger than 1 MiB");
+        try {
+            o.world.sdk.remoteConfig = sim::World::remoteConfigFromJson(text);
+        } catch (const std::invalid_argument& e) {
+            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) + ": " +
+                        engine::InputQuote::bounded(e.what(), 300));
+        }
+    }
+    if (cli.count("--device-maker") > 0)
+        o.world.deviceMaker = deviceMaker;
+    o.world.playGames.signedIn = playGames == "signed-in";
+    o.world.playGames.signInAnswer = *DeviceChoices::playGamesSignIn(playGamesSignIn);
+    o.world.gameCenter.supported = gameCenter != "missing";
+    o.world.gameCenter.available = gameCenter != "unavailable";
+    o.world.gameCenter.authenticated = gameCenterPlayer == "signed-in";
 
     if (!saveFolder.empty())
         o.world.saveFolder = saveFolder;
@@ -129,6 +302,46 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         o.transcript = transcript;
     exitCode = 0;
     return o;
+}
+
+}  // namespace
+
+std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (args.empty())
+        args.emplace_back("game77");
+    auto first = parseOnce(args, exitCode);
+    if (!first || !first->script)
+        return first;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*first->script, ec))
+        return first;  // the runner reports a script it cannot read
+    std::ifstream file(*first->script);
+    std::string line;
+    std::getline(file, line);
+    auto named = scriptOptions(line);
+    if (named.empty())
+        return first;
+    // A script may come from anyone: its options line sets the device, never
+    // which files are read or written.
+    for (const auto& w : named) {
+        const std::string option = w.substr(0, w.find('='));
+        if (option == "--script" || option == "--transcript" || option == "--save-folder" ||
+            option == "--remote-config") {
+            std::fprintf(stderr,
+                         "game77: the options line of %s may not name %s: files are named on "
+                         "the command line only\n",
+                         engine::InputQuote::quoted(*first->script).c_str(),
+                         engine::InputQuote::bounded(option).c_str());
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> merged{args.front()};
+    merged.insert(merged.end(), named.begin(), named.end());
+    merged.insert(merged.end(), args.begin() + 1, args.end());
+    auto second = parseOnce(merged, exitCode);
+    return second;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,18 @@ struct RunnerOptions {
     // nullopt: standard output.
     std::optional<std::string> transcript;
     bool quiet = false;
+    // Kinds of transcript line written (empty: all); see Transcript::kinds().
+    std::set<std::string> only;
 };
 
-// Parses the command line. Answers nullopt after printing help or an error;
-// `exitCode` then holds the status to end with.
+// Parses the command line. A script file whose first line is "# Options: ..."
+// adds those options before the command line's, which win over them. Answers
+// nullopt after printing help or an error; `exitCode` then holds the status to
+// end with.
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode);
+
+// The options that a script's first line names ("# Options: --platform ios"),
+// none when it names none.
+std::vector<std::string> scriptOptions(const std::string& firstLine);
 
 }  // namespace app

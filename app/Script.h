@@ -13,12 +13,23 @@ class ScriptError : public std::runtime_error {
 public:
     ScriptError(int line, const std::string& what);
     int line() const { return line_; }
+    // The message without its line.
+    const std::string& detail() const { return detail_; }
 
 private:
     int line_;
+    std::string detail_;
 };
 
-// What a command acts on: a path of instance names ("btn_setngs.sound1"),
+// A path that names no object. A script error of its own kind, because
+// `wait until` waits for such an object to come instead of failing.
+class NoSuchObject : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
+// What a command acts on: a path of instance names ("btn_setngs.sound1"), whose
+// first name may be an alias of a root the game makes ("%between.next"),
 // optionally on one layer ("2:returnmain"), or a stage point ("@640,360").
 struct Target {
     int layer = 0;  // 0: anywhere under the game
@@ -32,6 +43,7 @@ struct Target {
 struct Command {
     enum class Kind {
         Wait,        // wait N
+        WaitUntil,   // wait until CHECK max N   (CHECK: any expect form)
         Press,       // press T
         Release,     // release
         Move,        // move DX DY   (relative to the last press)
@@ -41,24 +53,46 @@ struct Command {
         Key,         // key back
         Deactivate,  // deactivate
         Activate,    // activate
-        Dump,        // dump
-        Expect,      // expect NAME OP VALUE | expect frame PATH OP N | exists PATH | analytics EVENT
+        Dump,        // dump [PATH]
+        Expect,      // expect ... (see `subject`)
+        Status,      // status sdk|gpg CODE [LEVEL]
+        // A change of the simulated device during the run, by `key`:
+        //   date TIME | config KEY JSON | play-games sign-in ANSWER |
+        //   play-games fail|succeed REQUEST | play-games sign-out |
+        //   game-center REQUEST ANSWER
+        Device,
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;  // the line as written
-    Target target;
-    int frames = 0;
+    Target target;       // press, tap, hold, drag, dump PATH, and expect's PATH
+    bool hasTarget = false;
+    int frames = 0;  // wait, hold, and wait until's most frames
     double dx = 0, dy = 0;
+    // key: "back"; status: "sdk" or "gpg"; device: date, config, play-games or
+    // game-center (then `name` and `value` hold its words)
     std::string key;
-    // expect
-    std::string subject;  // "field", "frame", "exists", "analytics"
-    std::string name;     // field name, path or event name
+    // expect and wait until: what is checked
+    //   subject: field, frame, exists, analytics, event, playing, volume, links,
+    //            link, saves, save, text, trace
+    std::string subject;
+    std::string name;     // field name, path, event, symbol, save key or URL
     std::string op;       // = != < <= > >=
-    std::string value;    // as written
+    std::string value;    // as written (without its quotes)
+    bool quoted = false;  // the value was written in double quotes: compared as text
+    // status: the code's name and its level (the rest of the line as written);
+    // config: the value's JSON as written
+    std::optional<std::string> level;
 };
+
+// The most frames one line may wait, hold or wait for: ten minutes of play.
+inline constexpr int kMaxFrames = 30000;
 
 // Parses one line; nullopt for a blank line or a # comment. Throws ScriptError.
 std::optional<Command> parseLine(std::string_view text, int lineNumber);
+
+// The text of an expectation as the transcript and messages show it:
+// "frame 2:next = 3", "link \"https://...\"".
+std::string describeCheck(const Command& c);
 
 }  // namespace app

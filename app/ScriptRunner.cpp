@@ -1,16 +1,24 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "app/DeviceChoices.h"
 #include "app/PhisicFields.h"
 #include "engine/HeadlessDriver.h"
-#include "engine/Keyboard.h"
+#include "engine/InputQuote.h"
 #include "engine/LocalStorage.h"
 #include "engine/MovieClip.h"
+#include "engine/SlotCodec.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+#include "game/game77.h"
 
 namespace app {
 
+using engine::InputQuote;
 using engine::json::Value;
 
 ExpectationFailed::ExpectationFailed(int line, const std::string& what)
@@ -19,7 +27,7 @@ ExpectationFailed::ExpectationFailed(int line, const std::string& what)
 
 ScriptRunner::ScriptRunner(sim::World& world, Transcript& transcript,
                            std::shared_ptr<engine::DisplayObjectContainer> root)
-    : world_(world), transcript_(transcript), root_(std::move(root)) {}
+    : world_(world), transcript_(transcript), root_(root), paths_(std::move(root)) {}
 
 void ScriptRunner::step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -28,38 +36,30 @@ void ScriptRunner::step(int frames) {
     }
 }
 
-const engine::DisplayObjectContainer* ScriptRunner::rootFor(const Target& t, int line) const {
-    if (t.layer == 0) return root_.get();
-    if (!root_ || root_->numChildren() < static_cast<std::size_t>(t.layer))
-        throw ScriptError(line, "the game has no layer " + std::to_string(t.layer));
-    auto layer = std::dynamic_pointer_cast<engine::DisplayObjectContainer>(
-        root_->getChildAt(static_cast<std::size_t>(t.layer - 1)));
-    if (!layer) throw ScriptError(line, "layer " + std::to_string(t.layer) + " is not a container");
-    return layer.get();
-}
-
-engine::Point ScriptRunner::pointOf(const Target& t, int line) {
-    if (t.isPoint()) return {*t.x, *t.y};
-    try {
-        auto o = world_.driver().find(t.path, rootFor(t, line));
-        return o->localToGlobal({o->width() / 2, o->height() / 2});
-    } catch (const engine::DriverError& e) {
-        throw ScriptError(line, e.what());
-    }
-}
-
 void ScriptRunner::pressAt(const Target& t, int line) {
-    try {
-        if (t.isPoint()) {
-            lastPress_ = {*t.x, *t.y};
-            world_.driver().press(lastPress_);
-        } else {
-            world_.driver().pressOn(t.path, rootFor(t, line));
-            lastPress_ = world_.driver().pointer();
-        }
-    } catch (const engine::DriverError& e) {
-        throw ScriptError(line, e.what());
+    auto& d = world_.driver();
+    if (d.pointerDown())
+        throw ScriptError(line, "the pointer is already down (release it first)");
+    if (t.isPoint()) {
+        lastPress_ = {*t.x, *t.y};
+        d.press(lastPress_);
+        return;
     }
+    auto object = paths_.require(t, line);
+    if (object->stage() != &world_.stage())
+        throw ScriptError(line, paths_.describe(*object) + " is not on the stage");
+    const engine::Point at = object->centre();
+    engine::DisplayObject& hit = world_.stage().objectUnderPoint(at);
+    const auto* container = object->asContainer();
+    if (&hit != object.get() && (container == nullptr || !container->contains(&hit))) {
+        const std::string other =
+            &hit == &world_.stage() ? std::string("the stage") : paths_.describe(hit);
+        throw ScriptError(line, "a press on " + paths_.describe(*object) + " at (" +
+                                    engine::numberToString(at.x) + ", " +
+                                    engine::numberToString(at.y) + ") would go to " + other);
+    }
+    lastPress_ = at;
+    d.press(at);
 }
 
 void ScriptRunner::run(const Command& c) {
@@ -68,6 +68,9 @@ void ScriptRunner::run(const Command& c) {
     switch (c.kind) {
         case K::Wait:
             step(c.frames);
+            break;
+        case K::WaitUntil:
+            waitUntil(c);
             break;
         case K::Press:
             pressAt(c.target, c.line);
@@ -89,16 +92,20 @@ void ScriptRunner::run(const Command& c) {
             break;
         case K::Drag: {
             pressAt(c.target, c.line);
-            // A few moves on the way, as a finger makes them.
+            // A few moves on the way, as a finger makes them; the last lands on the offset.
             constexpr int kSteps = 4;
-            for (int i = 1; i <= kSteps; ++i)
+            for (int i = 1; i < kSteps; ++i)
                 d.move({lastPress_.x + c.dx * i / kSteps, lastPress_.y + c.dy * i / kSteps});
+            d.move({lastPress_.x + c.dx, lastPress_.y + c.dy});
             d.release();
             break;
         }
-        case K::Key:
-            d.back();
+        case K::Key: {
+            const bool toSystem = d.back();
+            transcript_.line(std::string("key    back: ") +
+                             (toSystem ? "left to the system" : "taken by the game"));
             break;
+        }
         case K::Deactivate:
             d.deactivate();
             break;
@@ -106,10 +113,21 @@ void ScriptRunner::run(const Command& c) {
             d.activate();
             break;
         case K::Dump:
-            transcript_.line("dump   " + engine::json::stringify(snapshot()));
+            if (c.hasTarget) {
+                auto o = paths_.require(c.target, c.line);
+                transcript_.line("dump   " + engine::json::stringify(snapshot(*o)));
+            } else {
+                transcript_.line("dump   " + engine::json::stringify(snapshot()));
+            }
             break;
         case K::Expect:
             expect(c);
+            break;
+        case K::Status:
+            status(c);
+            break;
+        case K::Device:
+            device(c);
             break;
     }
     transcript_.poll();
@@ -117,25 +135,42 @@ void ScriptRunner::run(const Command& c) {
 
 namespace {
 
-// Compares an actual value with the text of an expectation.
-bool holds(const Value& actual, const std::string& op, const std::string& want) {
+// Compares an actual value with the text of an expectation. A quoted value is
+// compared as text; otherwise numbers and truth values as numbers.
+bool holds(const Value& actual, const std::string& op, const std::string& want, bool quoted) {
     int cmp = 0;
-    if (actual.isNumber() || actual.isBool()) {
+    if (!quoted && (actual.isNumber() || actual.isBool())) {
         double a = engine::toNumber(actual);
         double w = want == "true" ? 1 : want == "false" ? 0 : engine::toNumber(Value(want));
-        if (std::isnan(w)) return op == "!=";
+        if (std::isnan(w))
+            return op == "!=";
         cmp = a < w ? -1 : a > w ? 1 : 0;
     } else {
-        std::string a = actual.isString() ? actual.asString() : engine::toText(actual);
+        std::string a = actual.isString()                       ? actual.asString()
+                        : actual.isArray() || actual.isObject() ? engine::json::stringify(actual)
+                                                                : engine::toText(actual);
         cmp = a.compare(want);
         cmp = cmp < 0 ? -1 : cmp > 0 ? 1 : 0;
     }
-    if (op == "=") return cmp == 0;
-    if (op == "!=") return cmp != 0;
-    if (op == "<") return cmp < 0;
-    if (op == "<=") return cmp <= 0;
-    if (op == ">") return cmp > 0;
+    if (op == "=")
+        return cmp == 0;
+    if (op == "!=")
+        return cmp != 0;
+    if (op == "<")
+        return cmp < 0;
+    if (op == "<=")
+        return cmp <= 0;
+    if (op == ">")
+        return cmp > 0;
     return cmp >= 0;
+}
+
+std::string shown(const Value& v) {
+    if (v.isString())
+        return InputQuote::quoted(v.asString());
+    if (v.isArray() || v.isObject())
+        return InputQuote::bounded(engine::json::stringify(v));
+    return engine::toText(v);
 }
 
 Value storageToJson(const engine::StorageValue& v) {
@@ -153,48 +188,221 @@ Value storageToJson(const engine::StorageValue& v) {
             return Value(v.asText());
         case T::List: {
             engine::json::Array a;
-            for (const auto& item : v.asList()) a.push_back(storageToJson(item));
+            for (const auto& item : v.asList())
+                a.push_back(storageToJson(item));
             return Value::array(std::move(a));
         }
     }
     return Value();
 }
 
+Value count(std::size_t n) {
+    return Value(static_cast<double>(n));
+}
+
 }  // namespace
 
-void ScriptRunner::expect(const Command& c) {
-    Value actual;
-    std::string subject;
-    if (c.subject == "field") {
+ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
+    const std::string& s = c.subject;
+    // Names and values come from the script: bounded and escaped in messages.
+    const std::string name = InputQuote::bounded(c.name);
+    auto compare = [&](const std::string& subject, const Value& actual, bool asText = false) {
+        Outcome o;
+        o.holds = holds(actual, c.op, c.value, c.quoted || asText);
+        o.actual = subject + " is " + shown(actual) + ", expected " + c.op + " " +
+                   (c.quoted ? InputQuote::quoted(c.value) : InputQuote::bounded(c.value));
+        return o;
+    };
+    if (s == "field") {
         auto v = PhisicFields::read(c.name);
-        if (!v) throw ScriptError(c.line, "no game field '" + c.name + "'");
-        actual = *v;
-        subject = c.name;
-    } else if (c.subject == "analytics") {
-        actual = Value(static_cast<double>(world_.sdk().analytics().named(c.name).size()));
-        subject = "analytics " + c.name;
-    } else {
-        auto t = *parseLine("press " + c.name, c.line);
-        std::shared_ptr<engine::DisplayObject> o;
+        if (!v)
+            throw ScriptError(c.line, "no game field " + InputQuote::quoted(c.name));
+        return compare(name, *v);
+    }
+    if (s == "analytics")
+        return compare("analytics " + name, count(world_.sdk().analytics().named(c.name).size()));
+    if (s == "event")
+        return compare("event " + name,
+                       count(static_cast<std::size_t>(transcript_.events(c.name))));
+    if (s == "playing" || s == "volume") {
+        std::size_t n = 0;
+        std::shared_ptr<engine::SoundChannel> newest;
+        for (const auto& ch : world_.sound().channels()) {
+            if (ch->symbol() == c.name) {
+                ++n;
+                newest = ch;
+            }
+        }
+        if (s == "playing")
+            return compare("playing " + name, count(n));
+        if (!newest)
+            return {false, "no channel plays " + InputQuote::quoted(c.name)};
+        return compare("volume " + name, Value(newest->effectiveVolume()));
+    }
+    if (s == "links")
+        return compare("links", count(world_.links().opened().size()));
+    if (s == "saves")
+        return compare("saves", count(static_cast<std::size_t>(transcript_.saves())));
+    if (s == "link") {
+        const auto& opened = world_.links().opened();
+        const bool seen = std::find(opened.begin(), opened.end(), c.name) != opened.end();
+        return {seen, "no link " + InputQuote::quoted(c.name) + " was opened"};
+    }
+    if (s == "trace") {
+        const auto& traces = transcript_.traces();
+        const bool seen = std::any_of(traces.begin(), traces.end(), [&](const std::string& t) {
+            return t.find(c.name) != std::string::npos;
+        });
+        return {seen, "no trace line contains " + InputQuote::quoted(c.name)};
+    }
+    if (s == "save") {
+        // The key and its list indexes: info[0], or a[1][2].
+        const std::string key = c.name.substr(0, c.name.find('['));
+        std::vector<std::size_t> indexes;
+        for (std::size_t at = key.size(); at < c.name.size();) {
+            const auto close = c.name.find(']', at);
+            std::size_t i = 0;
+            const char* b = c.name.data() + at + 1;
+            const char* e = close == std::string::npos ? b : c.name.data() + close;
+            auto [end, ec] = std::from_chars(b, e, i);
+            if (c.name[at] != '[' || close == std::string::npos || ec != std::errc{} || end != e ||
+                b == e)
+                throw ScriptError(c.line, InputQuote::quoted(c.name) +
+                                              " is not a save key with list indexes (info[0])");
+            indexes.push_back(i);
+            at = close + 1;
+        }
+        auto bytes = world_.storageBackend().read(game::game77::SLOT_NAME);
+        if (!bytes)
+            return {false, "save " + InputQuote::quoted(c.name) + ": no slot is stored"};
+        std::string error;
+        auto values = engine::SlotCodec::decode(*bytes, &error);
+        if (!values)
+            return {false, "save " + InputQuote::quoted(c.name) +
+                               ": the stored slot cannot be read: " + InputQuote::bounded(error)};
+        auto it = values->find(key);
+        if (it == values->end())
+            return {false, "save " + InputQuote::quoted(c.name) + ": the slot has no key " +
+                               InputQuote::quoted(key)};
+        Value v = storageToJson(it->second);
+        for (std::size_t i : indexes) {
+            if (!v.isArray() || i >= v.asArray()->size())
+                return {false, "save " + InputQuote::quoted(c.name) + ": the stored value " +
+                                   shown(storageToJson(it->second)) + " has no such entry"};
+            Value entry = (*v.asArray())[i];
+            v = entry;
+        }
+        return compare("save " + name, v);
+    }
+    if (s == "exists") {
+        auto o = paths_.find(c.target, c.line);
+        return compare("exists " + name, Value(o != nullptr));
+    }
+    auto o = paths_.require(c.target, c.line);
+    if (s == "frame") {
+        auto clip = std::dynamic_pointer_cast<engine::MovieClip>(o);
+        if (!clip)
+            throw ScriptError(c.line, paths_.describe(*o) + " is not a clip");
+        return compare("frame " + name, Value(clip->currentFrame()));
+    }
+    auto field = std::dynamic_pointer_cast<engine::TextField>(o);
+    if (!field)
+        throw ScriptError(c.line, paths_.describe(*o) + " is not a text field");
+    // A text is compared as text, quoted or not.
+    return compare("text " + name, Value(field->text()), true);
+}
+
+void ScriptRunner::expect(const Command& c) {
+    Outcome o = check(c);
+    if (!o.holds)
+        throw ExpectationFailed(c.line, o.actual);
+    transcript_.line("ok     " + describeCheck(c));
+}
+
+void ScriptRunner::waitUntil(const Command& c) {
+    for (int waited = 0;; ++waited) {
+        Outcome o;
         try {
-            o = world_.driver().find(t.target.path, rootFor(t.target, c.line));
-        } catch (const engine::DriverError&) {
+            o = check(c);
+        } catch (const NoSuchObject& e) {
+            o = {false, e.detail()};
         }
-        if (c.subject == "exists") {
-            actual = Value(o != nullptr);
-            subject = "exists " + c.name;
+        if (o.holds) {
+            transcript_.line("ok     " + describeCheck(c) + " (after " + std::to_string(waited) +
+                             (waited == 1 ? " frame)" : " frames)"));
+            return;
+        }
+        if (waited == c.frames)
+            throw ExpectationFailed(c.line, describeCheck(c) + " did not hold within " +
+                                                std::to_string(c.frames) + " frames: " + o.actual);
+        step(1);
+    }
+}
+
+void ScriptRunner::status(const Command& c) {
+    // The level may carry a token: the transcript tells only its size.
+    std::string text = "status " + c.key + " " + c.name;
+    if (c.level)
+        text += " (level of " + std::to_string(c.level->size()) + " bytes)";
+    try {
+        world_.deliverStatus(sim::World::extensionNamed(c.key), c.name, c.level);
+    } catch (const std::logic_error& e) {
+        throw ScriptError(c.line, e.what());
+    }
+    transcript_.line(text);
+}
+
+void ScriptRunner::device(const Command& c) {
+    std::string text = "device " + c.key;
+    try {
+        if (c.key == "date") {
+            world_.setLocalTime(sim::World::parseLocalTime(c.value));
+            text += " " + c.value;
+        } else if (c.key == "config") {
+            Value values = Value::object();
+            values.asObject()->set(c.name, engine::json::parse(*c.level));
+            world_.updateRemoteConfig(values);
+            text += " " + c.name + " " + InputQuote::bounded(*c.level);
+        } else if (c.key == "play-games") {
+            if (c.name == "sign-out") {
+                world_.signOutOfPlayGames();
+            } else if (c.name == "sign-in") {
+                world_.setPlayGamesSignInAnswer(*DeviceChoices::playGamesSignIn(c.value));
+            } else {
+                world_.setPlayGamesFailing(c.value, c.name == "fail");
+            }
+            text += " " + c.name + (c.value.empty() ? "" : " " + c.value);
         } else {
-            auto clip = std::dynamic_pointer_cast<engine::MovieClip>(o);
-            if (!clip) throw ScriptError(c.line, "'" + c.name + "' names no clip");
-            actual = Value(clip->currentFrame());
-            subject = "frame " + c.name;
+            *DeviceChoices::gameCenterRequest(world_.gameCenter().config(), c.name) =
+                *DeviceChoices::gameCenterAnswer(c.value);
+            text += " " + c.name + " " + c.value;
         }
+    } catch (const std::logic_error& e) {
+        // invalid_argument is a logic_error too: both are the script's.
+        throw ScriptError(c.line, e.what());
     }
-    if (!holds(actual, c.op, c.value)) {
-        throw ExpectationFailed(c.line, subject + " is " + engine::toText(actual) + ", expected " +
-                                            c.op + " " + c.value);
+    transcript_.line(text);
+}
+
+Value ScriptRunner::snapshot(const engine::DisplayObject& o) const {
+    Value v = Value::object();
+    v.asObject()->set("path", Value(paths_.describe(o)));
+    v.asObject()->set("name", Value(o.name()));
+    if (const auto* clip = dynamic_cast<const engine::MovieClip*>(&o)) {
+        v.asObject()->set("symbol", Value(clip->symbolName()));
+        v.asObject()->set("frame", Value(clip->currentFrame()));
     }
-    transcript_.line("ok     " + subject + " " + c.op + " " + c.value);
+    if (const auto* field = dynamic_cast<const engine::TextField*>(&o))
+        v.asObject()->set("text", Value(field->text()));
+    if (!o.visible())
+        v.asObject()->set("visible", Value(false));
+    if (const auto* c = o.asContainer(); c != nullptr && c->numChildren() > 0) {
+        engine::json::Array children;
+        for (const auto& child : c->children())
+            children.push_back(snapshot(*child));
+        v.asObject()->set("children", Value::array(std::move(children)));
+    }
+    return v;
 }
 
 Value ScriptRunner::snapshot() const {
@@ -229,8 +437,9 @@ Value ScriptRunner::snapshot() const {
     }
     o.asObject()->set("sounds", Value::array(std::move(sounds)));
     Value save = Value::object();
-    if (auto slot = world_.storage().open("KMR_QZ3_01")) {
-        for (const auto& [key, value] : slot->values()) save.asObject()->set(key, storageToJson(value));
+    if (auto slot = world_.storage().open(game::game77::SLOT_NAME)) {
+        for (const auto& [key, value] : slot->values())
+            save.asObject()->set(key, storageToJson(value));
     }
     o.asObject()->set("save", save);
     return o;
@@ -241,7 +450,8 @@ void ScriptRunner::runAll(std::istream& in) {
     int n = 0;
     while (std::getline(in, text)) {
         ++n;
-        if (auto c = parseLine(text, n)) run(*c);
+        if (auto c = parseLine(text, n))
+            run(*c);
     }
 }
 
@@ -250,10 +460,12 @@ void ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
     int n = 0;
     while (true) {
         prompt << "game77> " << std::flush;
-        if (!std::getline(in, text)) break;
+        if (!std::getline(in, text))
+            break;
         ++n;
         try {
-            if (auto c = parseLine(text, n)) run(*c);
+            if (auto c = parseLine(text, n))
+                run(*c);
         } catch (const std::exception& e) {
             prompt << e.what() << '\n';
         }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ObjectPaths.h"
 #include "app/Script.h"
 #include "app/Transcript.h"
 #include "engine/DisplayObjectContainer.h"
@@ -33,7 +34,7 @@ public:
                  std::shared_ptr<engine::DisplayObjectContainer> root);
 
     // Runs one command. Throws ScriptError for a command that cannot be carried
-    // out (an unknown path, a press that would land elsewhere) and
+    // out (an unknown or ambiguous path, a press that would land elsewhere) and
     // ExpectationFailed for an expectation that does not hold.
     void run(const Command& c);
     // Parses and runs every line of a stream; the first error ends the run.
@@ -45,18 +46,31 @@ public:
     // The snapshot that `dump` prints: every game field, each layer's clips with
     // symbol and frame, the playing sounds and the save slot.
     engine::json::Value snapshot() const;
+    // The snapshot that `dump PATH` prints: the object and everything under it,
+    // each with its name, symbol, frame and text.
+    engine::json::Value snapshot(const engine::DisplayObject& o) const;
+
+    const ObjectPaths& paths() const { return paths_; }
 
 private:
+    // What an expectation found.
+    struct Outcome {
+        bool holds = false;
+        std::string actual;  // for the failure message
+    };
+
     void step(int frames);
-    // The container a target's path is searched under.
-    const engine::DisplayObjectContainer* rootFor(const Target& t, int line) const;
-    engine::Point pointOf(const Target& t, int line);
     void pressAt(const Target& t, int line);
+    Outcome check(const Command& c) const;
     void expect(const Command& c);
+    void waitUntil(const Command& c);
+    void status(const Command& c);
+    void device(const Command& c);
 
     sim::World& world_;
     Transcript& transcript_;
     std::shared_ptr<engine::DisplayObjectContainer> root_;
+    ObjectPaths paths_;
     engine::Point lastPress_;
 };
 

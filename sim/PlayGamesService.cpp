@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/EventLoop.h"
+#include "engine/InputQuote.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementType.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
@@ -24,6 +26,8 @@ namespace gpg = nativeextensions::gpg;
 namespace {
 
 PlayGamesService* g_live = nullptr;
+
+constexpr const char* SIMULATED_FAILURE = "Simulated failure.";
 
 [[noreturn]] void badArgument(const std::string& name, std::size_t index, const char* what) {
     throw NativeCallError(name + ": argument " + std::to_string(index + 1) + " must be " + what);
@@ -182,6 +186,8 @@ NativeValue PlayGamesService::dispatch(const std::string& name, const NativeArgs
         boolArg(name, args, 1);
         if (!signedIn_) {
             fail("LOAD_ACHIEVEMENTS_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
+        } else if (failing(name)) {
+            fail("LOAD_ACHIEVEMENTS_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
         } else {
             Value list = Value::array();
             for (const auto& a : config_.achievements)
@@ -211,6 +217,8 @@ NativeValue PlayGamesService::dispatch(const std::string& name, const NativeArgs
         std::string scopes = textArg(name, args, 0);
         if (!signedIn_) {
             fail("LOAD_AUTH_TOKEN_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
+        } else if (failing(name)) {
+            fail("LOAD_AUTH_TOKEN_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
         } else if (scopes.empty()) {
             fail("LOAD_AUTH_TOKEN_FAILED", DEVELOPER_ERROR, "No scopes given.");
         } else {
@@ -241,6 +249,31 @@ void PlayGamesService::signInFlow() {
     }
 }
 
+const std::set<std::string>& PlayGamesService::requestFunctions() {
+    static const std::set<std::string> names{
+        "ffiIncrementAchievement",    "ffiLoadAchievements",         "ffiLoadGamesAuthToken",
+        "ffiLoadLeaderboardMetadata", "ffiLoadPlayerCenteredScores", "ffiLoadTopScores",
+        "ffiRevealAchievement",       "ffiSetAchievementSteps",      "ffiSubmitScore",
+        "ffiUnlockAchievement",
+    };
+    return names;
+}
+
+void PlayGamesService::checkRequestFunction(const std::string& function) {
+    if (requestFunctions().count(function) == 0)
+        throw std::invalid_argument("no play-games request is named " +
+                                    engine::InputQuote::quoted(function));
+}
+
+void PlayGamesService::setFailing(const std::string& function, bool failing) {
+    checkRequestFunction(function);
+    if (failing) {
+        config_.failing.insert(function);
+    } else {
+        config_.failing.erase(function);
+    }
+}
+
 void PlayGamesService::signOutFromService() {
     signedIn_ = false;
     raise("SIGNED_OUT", std::nullopt);
@@ -258,6 +291,8 @@ void PlayGamesService::changeAchievement(const std::string& name, const NativeAr
     Value about = objectWith({{"achievementId", id}});
     if (!signedIn_)
         return fail(base + "_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (failing(name))
+        return fail(base + "_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE, about);
     Achievement* a = findAchievement(id);
     if (a == nullptr)
         return fail(base + "_FAILED", DEVELOPER_ERROR, "Unknown achievement.", about);
@@ -296,6 +331,8 @@ void PlayGamesService::submitScore(const NativeArgs& args) {
     Value about = objectWith({{"leaderboardId", id}});
     if (!signedIn_)
         return fail("SUBMIT_SCORE_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (failing(name))
+        return fail("SUBMIT_SCORE_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE, about);
     Leaderboard* board = findLeaderboard(id);
     if (board == nullptr)
         return fail("SUBMIT_SCORE_FAILED", DEVELOPER_ERROR, "Unknown leaderboard.", about);
@@ -324,6 +361,8 @@ void PlayGamesService::loadScores(const std::string& name, const NativeArgs& arg
     Value about = objectWith({{"leaderboardId", id}});
     if (!signedIn_)
         return fail("LOAD_SCORES_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (failing(name))
+        return fail("LOAD_SCORES_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE, about);
     Leaderboard* board = findLeaderboard(id);
     if (board == nullptr)
         return fail("LOAD_SCORES_FAILED", DEVELOPER_ERROR, "Unknown leaderboard.", about);
@@ -376,6 +415,8 @@ void PlayGamesService::loadLeaderboardMetadata(const NativeArgs& args) {
     Value about = objectWith({{"leaderboardId", id}});
     if (!signedIn_)
         return fail("LOAD_LEADERBOARD_METADATA_FAILED", SIGN_IN_REQUIRED, "Not signed in.", about);
+    if (failing(name))
+        return fail("LOAD_LEADERBOARD_METADATA_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE, about);
     if (!id.empty() && findLeaderboard(id) == nullptr)
         return fail("LOAD_LEADERBOARD_METADATA_FAILED", DEVELOPER_ERROR, "Unknown leaderboard.",
                     about);

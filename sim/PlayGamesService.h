@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
         std::string authToken = "sim-auth-token";
         std::vector<Achievement> achievements;
         std::vector<Leaderboard> leaderboards;
+        // Request functions (requestFunctions()) whose every answer, while
+        // signed in, is their failure status with INTERNAL_ERROR.
+        std::set<std::string> failing;
     };
     struct Call {
         std::string name;
@@ -94,6 +98,14 @@ public:
 
     bool signedIn() const { return signedIn_; }
     void setSignInAnswer(SignInAnswer answer) { config_.signInAnswer = answer; }
+    // The request functions that answer through a _SUCCEEDED or _FAILED status
+    // (ffiSubmitScore, ffiUnlockAchievement, ffiLoadAchievements, ...).
+    static const std::set<std::string>& requestFunctions();
+    // Makes a request function fail (or succeed again); std::invalid_argument
+    // for a name outside requestFunctions().
+    void setFailing(const std::string& function, bool failing);
+    // std::invalid_argument, naming the function, unless it is a request function.
+    static void checkRequestFunction(const std::string& function);
     // The player signs out outside the game: SIGNED_OUT follows.
     void signOutFromService();
 
@@ -125,6 +137,7 @@ private:
     Achievement* findAchievement(const std::string& id);
     Leaderboard* findLeaderboard(const std::string& id);
     static double now();
+    bool failing(const std::string& name) const { return config_.failing.count(name) != 0; }
 
     engine::ExtensionContext& context_;
     Config config_;

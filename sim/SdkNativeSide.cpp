@@ -19,7 +19,6 @@ using engine::NativeValue;
 struct SdkNativeSide::State {
     Settings settings;
     std::map<std::string, NativeValue> answers;
-    std::map<std::string, std::optional<std::string>> configValues;
     std::vector<SdkNativeCall> calls;
     std::vector<std::string> nativeLog;
     std::weak_ptr<engine::EventDispatcher> context;
@@ -79,6 +78,8 @@ struct SdkNativeSide::State {
     NativeValue answer(const std::string& name, const NativeArgs& args);
     void postAfterInit();
     std::optional<std::string> configValue(const std::string& key) const;
+    std::optional<std::string> configAll() const;
+    void setRemote(const std::string& key, json::Value value);
 };
 
 namespace {
@@ -159,7 +160,7 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
     } else if (name == "ffiGetConfigValue") {
         return text(configValue(textArg(args, 0)));
     } else if (name == "ffiGetConfigAll") {
-        return text(readFile("defaultGameConfig.json"));
+        return text(configAll());
     } else {
         const auto poster = [this](const std::string& code, std::optional<std::string> level) {
             post(code, std::move(level));
@@ -195,16 +196,56 @@ void SdkNativeSide::State::postAfterInit() {
     }
 }
 
-std::optional<std::string> SdkNativeSide::State::configValue(const std::string& key) const {
-    if (auto it = configValues.find(key); it != configValues.end())
-        return it->second;
-    auto config = json::tryParse(readFile("defaultGameConfig.json").value_or(""));
-    if (!config)
-        return std::nullopt;
-    const auto* member = config->get(key);
+namespace {
+
+// A configuration value as ffiGetConfigValue answers it: a text as it is, any
+// other value as its JSON text, null as nothing.
+std::optional<std::string> configAnswer(const json::Value* member) {
     if (!member || member->isNull())
         return std::nullopt;
     return member->isString() ? member->asString() : json::stringify(*member);
+}
+
+// A copy that shares no list or object with the original.
+json::Value deepCopy(const json::Value& v) {
+    return v.isNull() ? json::Value() : json::parse(json::stringify(v));
+}
+
+}  // namespace
+
+std::optional<std::string> SdkNativeSide::State::configValue(const std::string& key) const {
+    if (settings.remoteConfig.isObject()) {
+        if (const json::Value* remote = settings.remoteConfig.asObject()->find(key))
+            return configAnswer(remote);
+    }
+    auto config = json::tryParse(readFile("defaultGameConfig.json").value_or(""));
+    if (!config)
+        return std::nullopt;
+    return configAnswer(config->get(key));
+}
+
+std::optional<std::string> SdkNativeSide::State::configAll() const {
+    auto shipped = readFile("defaultGameConfig.json");
+    const json::Value& remote = settings.remoteConfig;
+    if (!remote.isObject() || remote.asObject()->empty())
+        return shipped;
+    auto config = json::tryParse(shipped.value_or(""));
+    if (!config || !config->isObject())
+        config = json::Value::object();
+    for (const auto& [key, value] : remote.asObject()->members()) {
+        if (value.isNull()) {
+            config->asObject()->erase(key);
+        } else {
+            config->asObject()->set(key, value);
+        }
+    }
+    return json::stringify(*config);
+}
+
+void SdkNativeSide::State::setRemote(const std::string& key, json::Value value) {
+    if (!settings.remoteConfig.isObject())
+        settings.remoteConfig = json::Value::object();
+    settings.remoteConfig.asObject()->set(key, std::move(value));
 }
 
 SdkNativeSide::SdkNativeSide() : SdkNativeSide(Settings{}) {}
@@ -212,6 +253,10 @@ SdkNativeSide::SdkNativeSide() : SdkNativeSide(Settings{}) {}
 SdkNativeSide::SdkNativeSide(Settings settings) : state_(std::make_shared<State>()) {
     if (settings.assetsDir.empty())
         settings.assetsDir = G77_ASSETS_DIR;
+    if (!settings.remoteConfig.isNull() && !settings.remoteConfig.isObject())
+        throw std::invalid_argument("the remote configuration must be a JSON object");
+    // Changes during the run stay with this side, not with the caller's settings.
+    settings.remoteConfig = deepCopy(settings.remoteConfig);
     state_->settings = std::move(settings);
     // The shipped placeholder pictures stand in for the network.
     state_->services.pictures().setServedFolder(state_->settings.assetsDir + "/pictures");
@@ -252,7 +297,14 @@ void SdkNativeSide::setAnswer(const std::string& function, NativeValue answer) {
 }
 
 void SdkNativeSide::setConfigValue(const std::string& key, std::optional<std::string> value) {
-    state_->configValues[key] = std::move(value);
+    state_->setRemote(key, value ? json::Value(std::move(*value)) : json::Value());
+}
+
+void SdkNativeSide::setConfigValues(const json::Value& values) {
+    if (!values.isObject())
+        throw std::invalid_argument("the remote configuration must be a JSON object");
+    for (const auto& [key, value] : values.asObject()->members())
+        state_->setRemote(key, deepCopy(value));
 }
 
 const std::vector<SdkNativeCall>& SdkNativeSide::calls() const {
@@ -364,6 +416,11 @@ SdkNativeSide::Settings SdkNativeSide::settingsFromJson(std::string_view text, S
     }
     optionalText("userId", base.userId);
     optionalText("deviceId", base.deviceId);
+    if (const auto* m = v.get("remoteConfig")) {
+        if (!m->isObject() && !m->isNull())
+            throw std::invalid_argument("remoteConfig must be an object or null");
+        base.remoteConfig = *m;
+    }
     if (const auto* m = v.get("fail")) {
         if (!m->isArray())
             throw std::invalid_argument("fail must be a list of function names");

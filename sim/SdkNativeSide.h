@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Json.h"
 #include "engine/NativeExtension.h"
 #include "sim/SdkCallAnswers.h"
 #include "sim/SdkPlayerData.h"
@@ -56,6 +57,11 @@ public:
         std::string assetsDir;
         // Functions that throw NativeCallError with the given message.
         std::map<std::string, std::string> failures;
+        // The remote game configuration over the shipped default: an object
+        // whose members replace the default's members of the same key (a null
+        // member removes the key), or null for the default alone. It answers
+        // ffiGetConfigValue and ffiGetConfigAll.
+        engine::json::Value remoteConfig;
     };
 
     // Settings from a JSON text, for the runner and a person at it: any of
@@ -63,7 +69,7 @@ public:
     //    "privacyPolicyAccepted": true or null, "postConfigUpdated": true,
     //    "postGameData": true, "postUserData": true, "serverTime": 1.7e12 or null,
     //    "userId": "..." or null, "deviceId": "..." or null, "strict": true,
-    //    "fail": ["ffiInit", ...]}
+    //    "fail": ["ffiInit", ...], "remoteConfig": {"MoreAppsData": [...], ...}}
     // over `base`; a member that is absent keeps the base's value. Throws
     // std::invalid_argument for a text that is not such an object.
     static Settings settingsFromJson(std::string_view text, Settings base);
@@ -84,7 +90,11 @@ public:
     void setAnswer(const std::string& function, engine::NativeValue answer);
     // Remote configuration values (ffiGetConfigValue); the default game
     // configuration's top-level members answer when no value is set here.
+    // A text is answered as it is; nullopt answers null (the key is absent).
     void setConfigValue(const std::string& key, std::optional<std::string> value);
+    // Every member of `values` (a JSON object) becomes the remote value of its
+    // key, as Settings::remoteConfig; std::invalid_argument for another value.
+    void setConfigValues(const engine::json::Value& values);
 
     const std::vector<SdkNativeCall>& calls() const;
     std::vector<std::string> callNames() const;

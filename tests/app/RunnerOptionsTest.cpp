@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "app/Transcript.h"
 
 #include "game/All_Constants.h"
 
@@ -30,6 +34,12 @@ TEST(RunnerOptionsTest, DefaultsAreAnAndroidDeviceThatGivesConsent) {
     EXPECT_TRUE(o->world.sdk.ageGate->passed);
     EXPECT_FALSE(o->script);
     EXPECT_FALSE(o->world.saveFolder);
+    EXPECT_FALSE(o->world.localTime);
+    EXPECT_FALSE(o->world.openedLevels);
+    EXPECT_FALSE(o->world.deviceMaker);
+    EXPECT_FALSE(o->world.playGames.signedIn);
+    EXPECT_TRUE(o->world.gameCenter.supported);
+    EXPECT_TRUE(o->only.empty());
 }
 
 TEST(RunnerOptionsTest, ThePlayGamesServiceKnowsTheGamesLeaderboardAndEveryAchievement) {
@@ -70,6 +80,11 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--platform", "windows"},
                                          {"--screen", "wide"},
                                          {"--screen", "0x720"},
+                                         {"--screen", "12x5z"},
+                                         {"--seed", "-1"},
+                                         {"--seed", "18446744073709551616"},
+                                         {"--only", "layer,,event"},
+                                         {"--age-gate", "maybe"},
                                          {"--consent", "maybe"},
                                          {"--consent-delay", "-3"},
                                          {"--no-such-option"}}) {
@@ -81,6 +96,126 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 2) << bad[0];
     }
+}
+
+// Each value of each choice lands where the simulated device reads it.
+TEST(RunnerOptionsTest, EveryValueOfEveryChoiceHasItsEffect) {
+    using P = sim::World::Platform;
+    using SignIn = sim::PlayGamesService::SignInAnswer;
+    using Answer = sim::SimGameCenter::Answer;
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const RunnerOptions&)> effect;
+    };
+    const std::vector<Case> cases = {
+        {{"--platform", "android"}, [](const auto& o) { return o.world.platform == P::Android; }},
+        {{"--platform", "ios"}, [](const auto& o) { return o.world.platform == P::IOS; }},
+        {{"--platform", "desktop"}, [](const auto& o) { return o.world.platform == P::Desktop; }},
+        {{"--consent", "given"},
+         [](const auto& o) { return o.world.sdk.privacyPolicyAccepted == std::optional(true); }},
+        {{"--consent", "refused"},
+         [](const auto& o) { return o.world.sdk.privacyPolicyAccepted == std::optional(false); }},
+        {{"--consent", "never"},
+         [](const auto& o) { return !o.world.sdk.privacyPolicyAccepted.has_value(); }},
+        {{"--age-gate", "passed"},
+         [](const auto& o) { return o.world.sdk.ageGate && o.world.sdk.ageGate->passed; }},
+        {{"--age-gate", "failed"},
+         [](const auto& o) { return o.world.sdk.ageGate && !o.world.sdk.ageGate->passed; }},
+        {{"--age-gate", "never"}, [](const auto& o) { return !o.world.sdk.ageGate.has_value(); }},
+        {{"--age", "18+"}, [](const auto& o) { return o.world.sdk.ageGate->age == "18+"; }},
+        {{"--consent-delay", "0"},
+         [](const auto& o) { return o.world.sdk.consentDelayFrames == 0; }},
+        {{"--consent-delay", "7"},
+         [](const auto& o) { return o.world.sdk.consentDelayFrames == 7; }},
+        {{"--language", "zh-CN"}, [](const auto& o) { return o.world.language == "zh-CN"; }},
+        {{"--screen", "800x600"},
+         [](const auto& o) {
+             return o.world.fullScreenWidth == 800 && o.world.fullScreenHeight == 600;
+         }},
+        {{"--seed", "0"}, [](const auto& o) { return o.world.seed == 0; }},
+        {{"--seed", "18446744073709551615"},
+         [](const auto& o) { return o.world.seed == 18446744073709551615ull; }},
+        {{"--quiet"}, [](const auto& o) { return o.quiet; }},
+        {{"--transcript", "t.txt"}, [](const auto& o) { return o.transcript == "t.txt"; }},
+        {{"--only", "layer,event,sound,link,save"},
+         [](const auto& o) {
+             return o.only == std::set<std::string>{"layer", "event", "sound", "link", "save"};
+         }},
+        {{"--play-games", "signed-out"}, [](const auto& o) { return !o.world.playGames.signedIn; }},
+        {{"--play-games", "signed-in"}, [](const auto& o) { return o.world.playGames.signedIn; }},
+        {{"--play-games-sign-in", "succeed"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Succeed; }},
+        {{"--play-games-sign-in", "fail"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Fail; }},
+        {{"--play-games-sign-in", "cancel"},
+         [](const auto& o) { return o.world.playGames.signInAnswer == SignIn::Cancel; }},
+        {{"--play-games-fail", "ffiSubmitScore,ffiUnlockAchievement"},
+         [](const auto& o) {
+             return o.world.playGames.failing ==
+                    std::set<std::string>{"ffiSubmitScore", "ffiUnlockAchievement"};
+         }},
+        {{"--game-center", "ready"},
+         [](const auto& o) {
+             return o.world.gameCenter.supported && o.world.gameCenter.available;
+         }},
+        {{"--game-center", "missing"},
+         [](const auto& o) {
+             return !o.world.gameCenter.supported && o.world.gameCenter.available;
+         }},
+        {{"--game-center", "unavailable"},
+         [](const auto& o) {
+             return o.world.gameCenter.supported && !o.world.gameCenter.available;
+         }},
+        {{"--game-center-player", "signed-out"},
+         [](const auto& o) { return !o.world.gameCenter.authenticated; }},
+        {{"--game-center-player", "signed-in"},
+         [](const auto& o) { return o.world.gameCenter.authenticated; }},
+        {{"--game-center-fail", "sign-in,report-score"},
+         [](const auto& o) {
+             const auto& g = o.world.gameCenter;
+             return g.authenticate == Answer::Fail && g.reportScore == Answer::Fail &&
+                    g.loadScores == Answer::Succeed;
+         }},
+        {{"--game-center-silent", "deferred-sign-in,load-scores,load-achievements"},
+         [](const auto& o) {
+             const auto& g = o.world.gameCenter;
+             return g.deferredSignIn == Answer::None && g.loadScores == Answer::None &&
+                    g.loadAchievements == Answer::None && g.authenticate == Answer::Succeed;
+         }},
+        {{"--device-maker", "Samsung Android"},
+         [](const auto& o) { return o.world.deviceMaker == "Samsung Android"; }},
+        {{"--date", "2019-05-01T10:20"},
+         [](const auto& o) {
+             return o.world.localTime && o.world.localTime->year == 2019 &&
+                    o.world.localTime->month == 5 && o.world.localTime->day == 1 &&
+                    o.world.localTime->hours == 10 && o.world.localTime->minutes == 20;
+         }},
+        {{"--opened-levels", "1"}, [](const auto& o) { return o.world.openedLevels == 1; }},
+        {{"--opened-levels", "19"}, [](const auto& o) { return o.world.openedLevels == 19; }},
+        // A later value wins (a script's options line comes before the command line's).
+        {{"--platform", "ios", "--platform", "desktop"},
+         [](const auto& o) { return o.world.platform == P::Desktop; }},
+    };
+    for (const auto& c : cases) {
+        int code = -1;
+        auto o = parse(c.args, code);
+        ASSERT_TRUE(o) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(c.effect(*o)) << c.args[0] << " " << c.args.back();
+    }
+    for (const auto& kind : Transcript::kinds()) {
+        int code = -1;
+        auto o = parse({"--only", kind}, code);
+        ASSERT_TRUE(o) << kind;
+        EXPECT_EQ(o->only, std::set<std::string>{kind});
+    }
+}
+
+TEST(RunnerOptionsTest, TheOptionsLineOfAScriptNamesItsOptions) {
+    EXPECT_EQ(scriptOptions("# Options: --platform ios  --seed 3"),
+              (std::vector<std::string>{"--platform", "ios", "--seed", "3"}));
+    EXPECT_TRUE(scriptOptions("# A first start").empty());
+    EXPECT_TRUE(scriptOptions("wait 1").empty());
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <sstream>
 
 #include "app/PhisicFields.h"
-#include "engine/MovieClip.h"
+#include "engine/KeyboardEvent.h"
 #include "engine/MouseEvent.h"
+#include "engine/MovieClip.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "engine/TextField.h"
+#include "game/AllEvents.h"
 #include "game/PhisicConstants.h"
+#include "game/game77.h"
 
 namespace app {
 namespace {
@@ -20,7 +25,8 @@ protected:
     ScriptRunnerTest() : transcript(world, nullptr) {
         world.stage().setFrameRate(50);
         root = std::make_shared<engine::Sprite>();
-        for (int i = 0; i < 3; ++i) root->addChild(std::make_shared<engine::Sprite>());
+        for (int i = 0; i < 3; ++i)
+            root->addChild(std::make_shared<engine::Sprite>());
         world.stage().addChild(root);
         button = engine::MovieClip::create(5);
         button->stop();
@@ -45,6 +51,41 @@ protected:
         std::istringstream in(text);
         runner->runAll(in);
     }
+    // The message of the script error a text ends with ("" when it runs through).
+    std::string errorOf(const std::string& text) {
+        try {
+            run(text);
+        } catch (const ScriptError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    // Whether the text's last expectation fails (after the others held).
+    bool fails(const std::string& text) {
+        try {
+            run(text);
+        } catch (const ExpectationFailed&) {
+            return true;
+        }
+        return false;
+    }
+    bool seen(const std::string& text) const {
+        for (const auto& l : transcript.lines())
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // A second clip named like the button, inside a container on layer 1.
+    std::shared_ptr<engine::MovieClip> twin() {
+        auto box = std::make_shared<engine::Sprite>();
+        box->setName("box");
+        auto other = engine::MovieClip::create(3);
+        other->stop();
+        other->setName("btn");
+        box->addChild(other);
+        layer(1)->addChild(box);
+        return other;
+    }
 
     sim::World world;
     Transcript transcript;
@@ -55,7 +96,8 @@ protected:
 };
 
 TEST_F(ScriptRunnerTest, TapsReachTheNamedInstanceAndExpectationsHold) {
-    run("tap btn\ntap 2:btn\nexpect frame btn = 3\nexpect exists 2:btn\nexpect exists 1:btn = false\n");
+    run("tap btn\ntap 2:btn\nexpect frame btn = 3\nexpect exists 2:btn\nexpect exists 1:btn = "
+        "false\n");
     EXPECT_EQ(presses, 2);
 }
 
@@ -93,7 +135,8 @@ TEST_F(ScriptRunnerTest, TheTranscriptShowsLayerChangesFrameByFrame) {
     run("wait 1");
     std::vector<std::string> layerLines;
     for (const auto& l : transcript.lines())
-        if (l.find("layer") != std::string::npos) layerLines.push_back(l);
+        if (l.find("layer") != std::string::npos)
+            layerLines.push_back(l);
     EXPECT_EQ(layerLines, (std::vector<std::string>{"[1] layer2 + (object) 'btn'",
                                                     "[2] layer1 + (object) 'newcomer'",
                                                     "[3] layer1 - (object) 'newcomer'"}));
@@ -103,12 +146,278 @@ TEST_F(ScriptRunnerTest, DumpHoldsEveryFieldAndTheLayers) {
     auto snap = runner->snapshot();
     const auto* fields = snap.get("PhisicConstants");
     ASSERT_NE(fields, nullptr);
-    for (const auto& name : PhisicFields::names()) EXPECT_NE(fields->get(name), nullptr) << name;
+    for (const auto& name : PhisicFields::names())
+        EXPECT_NE(fields->get(name), nullptr) << name;
     const auto* layers = snap.get("layers");
     ASSERT_NE(layers, nullptr);
     ASSERT_EQ(layers->asArray()->size(), 3u);
     EXPECT_EQ(engine::json::stringify(*layers),
               R"([[],[{"name":"btn","symbol":"","frame":1}],[]])");
+}
+
+// Every operator on a smaller, an equal and a greater value, for a number and a text.
+TEST_F(ScriptRunnerTest, EachOperatorHoldsExactlyWhereItShould) {
+    game::PhisicConstants::OPENED_LEVELS = 5;
+    auto text = std::make_shared<engine::TextField>();
+    text->setName("label");
+    text->setText("m");
+    layer(2)->addChild(text);
+    struct Case {
+        const char* op;
+        bool smaller, equal, greater;  // holds when the actual value is this to the expected
+    };
+    const Case cases[] = {
+        {"=", false, true, false}, {"!=", true, false, true}, {"<", true, false, false},
+        {"<=", true, true, false}, {">", false, false, true}, {">=", false, true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string op = c.op;
+        // The actual value is 5 and "m": against 6 and "n" it is smaller.
+        EXPECT_EQ(!fails("expect OPENED_LEVELS " + op + " 6"), c.smaller) << op;
+        EXPECT_EQ(!fails("expect OPENED_LEVELS " + op + " 5"), c.equal) << op;
+        EXPECT_EQ(!fails("expect OPENED_LEVELS " + op + " 4"), c.greater) << op;
+        EXPECT_EQ(!fails("expect text label " + op + " \"n\""), c.smaller) << op;
+        EXPECT_EQ(!fails("expect text label " + op + " \"m\""), c.equal) << op;
+        EXPECT_EQ(!fails("expect text label " + op + " \"l\""), c.greater) << op;
+    }
+    game::PhisicConstants::resetForTests();
+}
+
+TEST_F(ScriptRunnerTest, AHoldKeepsThePressDownExactlyItsFrames) {
+    for (int n : {0, 1, 2, 50}) {
+        int framesDown = 0;
+        bool down = false;
+        auto key = engine::ListenerKey::tagged(this, 10 + n);
+        button->addListener(engine::MouseEvent::MOUSE_DOWN, key,
+                            [&](engine::Event&) { down = true; });
+        world.stage().addListener(engine::MouseEvent::MOUSE_UP, key,
+                                  [&](engine::Event&) { down = false; });
+        world.stage().addListener(engine::Event::ENTER_FRAME, key, [&](engine::Event&) {
+            if (down)
+                ++framesDown;
+        });
+        const auto before = world.loop().frameCount();
+        run("hold btn " + std::to_string(n));
+        EXPECT_EQ(framesDown, n) << n;
+        EXPECT_EQ(world.loop().frameCount() - before, static_cast<std::uint64_t>(n)) << n;
+        EXPECT_FALSE(down) << n;
+        button->removeListener(engine::MouseEvent::MOUSE_DOWN, key);
+        world.stage().removeListener(engine::MouseEvent::MOUSE_UP, key);
+        world.stage().removeListener(engine::Event::ENTER_FRAME, key);
+    }
+}
+
+TEST_F(ScriptRunnerTest, ADragsLastMoveLandsOnThePressPlusTheOffset) {
+    struct Case {
+        const char* line;
+        double x, y;
+    };
+    // The button's centre is (250, 125).
+    const Case cases[] = {{"drag btn 0 101", 250, 226},
+                          {"drag btn -37.5 0", 212.5, 125},
+                          {"drag @10,20 3 -7", 13, 13},
+                          {"drag btn 1 1", 251, 126}};
+    for (const auto& c : cases) {
+        std::vector<engine::Point> moves;
+        engine::Point up{-1, -1};
+        auto key = engine::ListenerKey::tagged(this, 99);
+        world.stage().addListener(engine::MouseEvent::MOUSE_MOVE, key, [&](engine::Event& e) {
+            auto& m = static_cast<engine::MouseEvent&>(e);
+            moves.push_back({m.stageX(), m.stageY()});
+        });
+        world.stage().addListener(engine::MouseEvent::MOUSE_UP, key, [&](engine::Event& e) {
+            auto& m = static_cast<engine::MouseEvent&>(e);
+            up = {m.stageX(), m.stageY()};
+        });
+        run(c.line);
+        world.stage().removeListener(engine::MouseEvent::MOUSE_MOVE, key);
+        world.stage().removeListener(engine::MouseEvent::MOUSE_UP, key);
+        ASSERT_FALSE(moves.empty()) << c.line;
+        EXPECT_EQ(moves.back().x, c.x) << c.line;
+        EXPECT_EQ(moves.back().y, c.y) << c.line;
+        EXPECT_EQ(up.x, c.x) << c.line;
+        EXPECT_EQ(up.y, c.y) << c.line;
+    }
+}
+
+// An ambiguous name is the same error in every command that takes one, naming
+// both candidates; a missing one is the same error everywhere too.
+TEST_F(ScriptRunnerTest, AnAmbiguousNameIsAnErrorInEveryCommand) {
+    twin();
+    for (const char* line :
+         {"tap btn", "press btn", "hold btn 3", "drag btn 1 1", "expect exists btn = false",
+          "expect exists btn", "expect frame btn = 1", "expect text btn = \"x\"", "dump btn",
+          "wait until exists btn = false max 5"}) {
+        const std::string e = errorOf(line);
+        EXPECT_NE(e.find("'btn' is ambiguous: it names 2:btn and 1:box.btn"), std::string::npos)
+            << line << ": " << e;
+    }
+    EXPECT_EQ(presses, 0);
+    // A layer or a path tells them apart.
+    run("tap 2:btn\nexpect frame box.btn = 1\nexpect frame 2:btn = 2\nexpect exists 1:btn\n");
+    for (const char* line : {"tap nothing", "expect frame nothing = 1",
+                             "expect text nothing = \"x\"", "dump nothing"}) {
+        EXPECT_NE(errorOf(line).find("no object named 'nothing' under the game"), std::string::npos)
+            << line;
+    }
+    EXPECT_NE(errorOf("tap 3:btn").find("no object named 'btn' under layer 3"), std::string::npos);
+    EXPECT_NE(errorOf("tap box.nope").find("no child 'nope' in 1:box"), std::string::npos);
+    EXPECT_NE(errorOf("expect frame box = 1").find("1:box is not a clip"), std::string::npos);
+    EXPECT_NE(errorOf("expect text 2:btn = \"\"").find("2:btn is not a text field"),
+              std::string::npos);
+    EXPECT_NE(errorOf("press @1,1\npress @2,2").find("the pointer is already down"),
+              std::string::npos);
+    run("release");
+}
+
+TEST_F(ScriptRunnerTest, ThePressRefusalNamesWhatWouldTakeIt) {
+    auto cover = engine::MovieClip::create(1);
+    cover->setName("cover");
+    cover->setWidth(1280);
+    cover->setHeight(720);
+    layer(3)->addChild(cover);
+    EXPECT_NE(errorOf("tap btn").find("a press on 2:btn at (250, 125) would go to 3:cover"),
+              std::string::npos)
+        << errorOf("tap btn");
+}
+
+TEST_F(ScriptRunnerTest, CountsSinceTheStartAnswerTheirChecks) {
+    // Two Win events, a Loose, a sound playing twice, one link, two saves, a trace.
+    world.stage().dispatchEvent(game::AllEvents("Win"));
+    world.stage().dispatchEvent(game::AllEvents("Win"));
+    world.stage().dispatchEvent(game::AllEvents("Loose"));
+    auto a = world.sound().play("track_menu", 0, 0.5);
+    auto b = world.sound().play("track_menu");
+    world.links().open("https://example.invalid/a b");
+    auto slot = world.storage().open(game::game77::SLOT_NAME);
+    slot->set("info", engine::StorageValue::List{engine::StorageValue(3), engine::StorageValue(7)});
+    slot->set("lang", engine::StorageValue("ru"));
+    ASSERT_TRUE(slot->flush());
+    ASSERT_TRUE(slot->flush());
+    world.loop().trace("0 vsiata");
+    struct Case {
+        const char* line;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"expect event Win = 2", true},
+        {"expect event Win = 1", false},
+        {"expect event Loose = 1", true},
+        {"expect event RestartLevel = 0", true},
+        {"expect playing track_menu = 2", true},
+        {"expect playing track_01 = 0", true},
+        {"expect volume track_menu = 1", true},
+        {"expect volume track_01 = 0", false},
+        {"expect links = 1", true},
+        {"expect links > 1", false},
+        {"expect link \"https://example.invalid/a b\"", true},
+        {"expect link \"https://example.invalid/a\"", false},
+        {"expect saves = 2", true},
+        {"expect saves < 2", false},
+        {"expect save info[0] = 3", true},
+        {"expect save info[1] = 7", true},
+        {"expect save info[2] = 0", false},
+        {"expect save info = \"[3,7]\"", true},
+        {"expect save lang = \"ru\"", true},
+        {"expect save lang = \"en\"", false},
+        {"expect save nokey = 0", false},
+        {"expect trace \"vsiata\"", true},
+        {"expect trace \"1 vsiata\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!fails(c.line), c.holds) << c.line;
+    // The newest channel of a symbol tells its volume; muting shows in it.
+    b->stop();
+    run("wait 1");
+    EXPECT_TRUE(seen("sound - track_menu"));
+    EXPECT_FALSE(fails("expect volume track_menu = 0.5"));
+    world.sound().setVolume(0);
+    EXPECT_FALSE(fails("expect volume track_menu = 0"));
+    world.sound().play("click");
+    EXPECT_TRUE(seen("sound  click heard 0"));
+    // A sound muted after it started, as the game does with its music.
+    world.sound().setVolume(1);
+    auto music = world.sound().play("track_01");
+    music->setVolume(0);
+    run("wait 1");
+    EXPECT_TRUE(seen("sound ~ track_01 heard 0"));
+    EXPECT_TRUE(seen("sound ~ track_menu heard 0.5"));  // the global volume back to 1
+    EXPECT_NE(errorOf("expect save info[x] = 1").find("is not a save key"), std::string::npos);
+    (void)a;
+}
+
+// What a check names comes from the script: its failure and its transcript
+// line show it bounded and escaped.
+TEST_F(ScriptRunnerTest, ACheckShowsWhatItNamesBoundedAndEscaped) {
+    const std::string huge = std::string(5000, 'e') + "\x1b[2J\xff";
+    for (const std::string& line :
+         {"expect event " + huge + " = 1", "expect trace \"" + huge + "\"",
+          "expect analytics " + huge + " > 0", "wait until playing " + huge + " = 1 max 2"}) {
+        try {
+            run(line);
+            ADD_FAILURE() << "held: " << line.substr(0, 30);
+        } catch (const ExpectationFailed& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 600u) << line.substr(0, 30);
+            EXPECT_EQ(what.find('\x1b'), std::string::npos) << line.substr(0, 30);
+            EXPECT_EQ(what.find('\xff'), std::string::npos) << line.substr(0, 30);
+        }
+    }
+    run("expect event " + huge + " = 0");
+    const std::string& ok = transcript.lines().back();
+    EXPECT_LT(ok.size(), 400u);
+    EXPECT_EQ(ok.find('\x1b'), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, WaitUntilStopsAtTheFrameTheCheckHoldsOrFailsAtItsMost) {
+    // The button's frame steps once every frame from frame 1, up to 5.
+    button->play();
+    run("wait until frame btn = 4 max 10");
+    EXPECT_EQ(world.loop().frameCount(), 3u);
+    EXPECT_TRUE(seen("[3] ok     frame btn = 4 (after 3 frames)"));
+    // Already holding: no frame passes.
+    run("wait until frame btn = 4 max 10");
+    EXPECT_EQ(world.loop().frameCount(), 3u);
+    try {
+        run("wait until exists later max 7");
+        FAIL() << "held";
+    } catch (const ExpectationFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("exists later = true did not hold within 7 frames"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.loop().frameCount(), 10u);
+    // An object that comes later is waited for.
+    world.loop().post([this] {
+        auto later = engine::MovieClip::create(1);
+        later->setName("later");
+        layer(1)->addChild(later);
+    });
+    run("wait until frame later = 1 max 5");
+    EXPECT_LE(world.loop().frameCount(), 11u);
+}
+
+TEST_F(ScriptRunnerTest, TheBackKeysOutcomeIsInTheTranscript) {
+    run("key back");
+    EXPECT_TRUE(seen("key    back: left to the system"));
+    world.runtime().application().addListener(engine::KeyboardEvent::KEY_DOWN,
+                                              engine::ListenerKey::tagged(this, 5),
+                                              [](engine::Event& e) { e.preventDefault(); });
+    run("key back");
+    EXPECT_TRUE(seen("key    back: taken by the game"));
+}
+
+TEST_F(ScriptRunnerTest, DumpOfAPathShowsTheSubtree) {
+    auto text = std::make_shared<engine::TextField>();
+    text->setName("score");
+    text->setText("120");
+    auto box = std::make_shared<engine::Sprite>();
+    box->setName("panel");
+    box->addChild(text);
+    layer(3)->addChild(box);
+    run("dump panel");
+    EXPECT_TRUE(seen(
+        R"(dump   {"path":"3:panel","name":"panel","children":[{"path":"3:panel.score","name":"score","text":"120"}]})"));
 }
 
 TEST(PhisicFieldsTest, ListEntriesAreReadByIndexWithinTheirList) {

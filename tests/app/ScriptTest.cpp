@@ -84,13 +84,196 @@ TEST(ScriptTest, BlankLinesAndCommentsAreSkipped) {
 TEST(ScriptTest, BadLinesAreErrorsNamingTheLine) {
     for (const char* bad :
          {"jump 3", "wait", "wait -1", "wait 1.5", "press", "press 4:x", "press a..b", "hold x",
-          "drag x 1", "key home", "expect X ~ 1", "expect frame x = y", "press @1", "dump now"}) {
+          "drag x 1", "key home", "expect X ~ 1", "expect frame x = y", "press @1", "dump a b"}) {
         try {
             parseLine(bad, 7);
             ADD_FAILURE() << "accepted: " << bad;
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line(), 7) << bad;
             EXPECT_EQ(std::string(e.what()).rfind("line 7: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// Each line of the newer forms: what it parses to, or the error it is.
+TEST(ScriptTest, TheCheckFormsParseWithTheirParts) {
+    struct Case {
+        const char* line;
+        Command::Kind kind;
+        const char* subject;
+        const char* name;
+        const char* op;
+        const char* value;
+        bool quoted;
+        int frames;
+    };
+    using K = Command::Kind;
+    const Case cases[] = {
+        {"expect event Win = 1", K::Expect, "event", "Win", "=", "1", false, 0},
+        {"expect playing music1 >= 1", K::Expect, "playing", "music1", ">=", "1", false, 0},
+        {"expect volume music1 = 0.5", K::Expect, "volume", "music1", "=", "0.5", false, 0},
+        {"expect links = 2", K::Expect, "links", "", "=", "2", false, 0},
+        {"expect link \"https://a.invalid/x y\"", K::Expect, "link", "https://a.invalid/x y", "=",
+         "true", false, 0},
+        {"expect saves > 0", K::Expect, "saves", "", ">", "0", false, 0},
+        {"expect save info[0] = 3", K::Expect, "save", "info[0]", "=", "3", false, 0},
+        {"expect save lang = \"ru\"", K::Expect, "save", "lang", "=", "ru", true, 0},
+        {"expect text %menu.lvl_show.level = \"1\"", K::Expect, "text", "%menu.lvl_show.level", "=",
+         "1", true, 0},
+        {"expect text 2:a != \"say \\\"hi\\\" \\\\\"", K::Expect, "text", "2:a",
+         "!=", "say \"hi\" \\", true, 0},
+        {"expect trace \"0 vsiata\"", K::Expect, "trace", "0 vsiata", "=", "true", false, 0},
+        {"expect exists %between", K::Expect, "exists", "%between", "=", "true", false, 0},
+        {"wait until exists 2:next max 300", K::WaitUntil, "exists", "2:next", "=", "true", false,
+         300},
+        {"wait until frame %level >= 40 max 30000", K::WaitUntil, "frame", "%level", ">=", "40",
+         false, 30000},
+        {"wait until trace \"x max 5\" max 0", K::WaitUntil, "trace", "x max 5", "=", "true", false,
+         0},
+        {"wait until OPENED_LEVELS = 2 max 9", K::WaitUntil, "field", "OPENED_LEVELS", "=", "2",
+         false, 9},
+    };
+    for (const auto& c : cases) {
+        auto cmd = parseLine(c.line, 1);
+        ASSERT_TRUE(cmd) << c.line;
+        EXPECT_EQ(cmd->kind, c.kind) << c.line;
+        EXPECT_EQ(cmd->subject, c.subject) << c.line;
+        EXPECT_EQ(cmd->name, c.name) << c.line;
+        EXPECT_EQ(cmd->op, c.op) << c.line;
+        EXPECT_EQ(cmd->value, c.value) << c.line;
+        EXPECT_EQ(cmd->quoted, c.quoted) << c.line;
+        EXPECT_EQ(cmd->frames, c.frames) << c.line;
+    }
+}
+
+TEST(ScriptTest, LayersOneToThreeAreTargetsAndNoOthers) {
+    for (int layer = 0; layer <= 4; ++layer) {
+        const std::string line = "tap " + std::to_string(layer) + ":btn";
+        if (layer >= 1 && layer <= 3) {
+            auto cmd = parseLine(line, 1);
+            ASSERT_TRUE(cmd) << line;
+            EXPECT_EQ(cmd->target.layer, layer);
+            EXPECT_EQ(cmd->target.path, "btn");
+        } else {
+            EXPECT_THROW(parseLine(line, 1), ScriptError) << line;
+        }
+    }
+}
+
+TEST(ScriptTest, StatusLinesKeepTheirLevelAsWritten) {
+    auto c = parseLine("status sdk REWARD_TOKEN_RECEIVED {\"token\": \"a b\", \"n\":1}  ", 4);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->kind, Command::Kind::Status);
+    EXPECT_EQ(c->key, "sdk");
+    EXPECT_EQ(c->name, "REWARD_TOKEN_RECEIVED");
+    EXPECT_EQ(c->level, "{\"token\": \"a b\", \"n\":1}");
+    auto bare = parseLine("status gpg SIGNED_OUT", 5);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->key, "gpg");
+    EXPECT_FALSE(bare->level);
+    // A level that is not even well-formed JSON goes to the native side as it is.
+    auto raw =
+        parseLine("status sdk REWARD_TOKEN_RECEIVED {\"token\":\"SECRET\",\"rewardType\":", 6);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->level, "{\"token\":\"SECRET\",\"rewardType\":");
+}
+
+TEST(ScriptTest, DeviceLinesParseWithTheirWords) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"date 2019-05-01", "date", "", "2019-05-01"},
+        {"date 2020-02-29T23:59:30", "date", "", "2020-02-29T23:59:30"},
+        {"play-games sign-in cancel", "play-games", "sign-in", "cancel"},
+        {"play-games fail ffiSubmitScore", "play-games", "fail", "ffiSubmitScore"},
+        {"play-games succeed ffiSubmitScore", "play-games", "succeed", "ffiSubmitScore"},
+        {"play-games sign-out", "play-games", "sign-out", ""},
+        {"game-center report-score none", "game-center", "report-score", "none"},
+        {"game-center sign-in fail", "game-center", "sign-in", "fail"},
+    };
+    for (const auto& c : cases) {
+        auto cmd = parseLine(c.line, 2);
+        ASSERT_TRUE(cmd) << c.line;
+        EXPECT_EQ(cmd->kind, Command::Kind::Device) << c.line;
+        EXPECT_EQ(cmd->key, c.key) << c.line;
+        EXPECT_EQ(cmd->name, c.name) << c.line;
+        EXPECT_EQ(cmd->value, c.value) << c.line;
+    }
+    auto config = parseLine("config MoreAppsData [{\"Label\": \"a b\"}]", 3);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->key, "config");
+    EXPECT_EQ(config->name, "MoreAppsData");
+    EXPECT_EQ(config->level, "[{\"Label\": \"a b\"}]");
+    for (const char* bad :
+         {"date", "date 2019-5-1", "config", "config K", "config K {", "play-games",
+          "play-games sign-in", "play-games sign-out now", "play-games fail", "game-center sign-in",
+          "game-center x fail", "status sdk", "status sdk NOT_A_CODE",
+          "status gpg PRIVACY_POLICY_STATUS"})
+        EXPECT_THROW(parseLine(bad, 1), ScriptError) << bad;
+}
+
+TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
+    const std::string thirtyThousandOne = "wait " + std::to_string(kMaxFrames + 1);
+    const std::string longLine = std::string(100000, 'y') + "\x01\xff tap x";
+    struct Case {
+        std::string line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {thirtyThousandOne, "N is at most 30000 frames"},
+        {"hold btn 30001", "N is at most 30000 frames"},
+        {"wait until exists a max 30001", "N is at most 30000 frames"},
+        {"wait until exists a", "usage: wait until CHECK max N"},
+        {"wait until max 5", "usage: wait until CHECK max N"},
+        {"tap @nan,3", "X must be a finite number"},
+        {"tap @1,inf", "Y must be a finite number"},
+        {"press @-inf,0", "X must be a finite number"},
+        {"move nan 0", "DX must be a finite number"},
+        {"move 0 1e999", "DY must be a finite number"},
+        {"drag x inf 0", "DX must be a finite number"},
+        {"tap 0:btn", "the layer is 1, 2 or 3"},
+        {"tap 4:btn", "the layer is 1, 2 or 3"},
+        {"tap %levels",
+         "'%levels' is not an alias (%level, %between, %dialog, %overlay, %menu, "
+         "%title, %select)"},
+        {"expect text x = \"open", "has no closing \""},
+        {"expect text x = \"a\"b", "a quoted text ends its word"},
+        {"tap \"btn\"", "takes no quoted text"},
+        {"expect frame x = \"3\"", "the value must be a number"},
+        {"expect event Win = many", "the value must be a finite number"},
+        {"expect links 3", "usage: expect links|saves OP N"},
+        {"expect link", "usage: expect link"},
+        {"expect exists x = maybe", "exists is true or false"},
+        {"expect exists x < true", "exists takes = or !="},
+        {"expect \"OPENED_LEVELS\" = 1", "a game field is named without quotes"},
+        {"status", "usage: status sdk|gpg CODE [LEVEL]"},
+        {"status ads X", "usage: status sdk|gpg CODE [LEVEL]"},
+        {"dump @1,2", "dump takes a path"},
+        {"dump a b", "usage: dump [PATH]"},
+        // Input is quoted bounded and escaped, whatever its size and bytes.
+        {longLine, "unknown command 'yyy"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseLine(c.line, 9);
+            ADD_FAILURE() << "accepted: " << c.line.substr(0, 60);
+        } catch (const ScriptError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.line(), 9);
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_LT(what.size(), 300u) << c.line.substr(0, 40);
+            EXPECT_EQ(what.find('\x01'), std::string::npos);
+            EXPECT_EQ(what.find('\xff'), std::string::npos);
         }
     }
 }

@@ -76,23 +76,11 @@ TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
 
     std::ifstream script(path);
     ASSERT_TRUE(script) << path;
-    std::string first;
-    std::getline(script, first);
-    script.seekg(0);
-
-    std::vector<std::string> words{"game77"};
-    const std::string tag = "# Options:";
-    if (first.rfind(tag, 0) == 0) {
-        std::istringstream named(first.substr(tag.size()));
-        for (std::string w; named >> w;)
-            words.push_back(w);
-    }
-    std::vector<const char*> argv;
-    for (const auto& w : words)
-        argv.push_back(w.c_str());
+    // The runner reads the script's options line itself, as when a person runs it.
+    const char* argv[] = {"game77", "--script", path.c_str()};
     int exitCode = -1;
-    auto options = parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), exitCode);
-    ASSERT_TRUE(options) << first;
+    auto options = parseRunnerOptions(3, argv, exitCode);
+    ASSERT_TRUE(options) << path;
 
     sim::World world(options->world);
     Transcript transcript(world, nullptr);

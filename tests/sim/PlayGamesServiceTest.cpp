@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,72 @@ TEST_F(PlayGamesServiceTest, ArgumentsOfTheWrongTypeFailTheCall) {
     EXPECT_THROW(context->call("ffiSubmitScore", "lb", "12", -1, ""), engine::NativeCallError);
     EXPECT_THROW(context->call("ffiLoadAchievements", -1), engine::NativeCallError);
     EXPECT_EQ(loop.pendingNotices(), 0u);
+}
+
+TEST_F(PlayGamesServiceTest, AFailingRequestAnswersItsFailureUntilItSucceedsAgain) {
+    struct Case {
+        std::string name;
+        engine::NativeArgs args;
+        std::string failed;
+        std::string succeeded;
+    };
+    const std::vector<Case> cases = {
+        {"ffiIncrementAchievement",
+         {"steps", 1, -1},
+         "INCREMENT_ACHIEVEMENT_FAILED",
+         "INCREMENT_ACHIEVEMENT_SUCCEEDED"},
+        {"ffiSetAchievementSteps",
+         {"steps", 2, -1},
+         "SET_ACHIEVEMENT_STEPS_FAILED",
+         "SET_ACHIEVEMENT_STEPS_SUCCEEDED"},
+        {"ffiRevealAchievement",
+         {"steps", -1},
+         "REVEAL_ACHIEVEMENT_FAILED",
+         "REVEAL_ACHIEVEMENT_SUCCEEDED"},
+        {"ffiUnlockAchievement",
+         {"steps", -1},
+         "UNLOCK_ACHIEVEMENT_FAILED",
+         "UNLOCK_ACHIEVEMENT_SUCCEEDED"},
+        {"ffiLoadAchievements",
+         {-1, false},
+         "LOAD_ACHIEVEMENTS_FAILED",
+         "LOAD_ACHIEVEMENTS_SUCCEEDED"},
+        {"ffiSubmitScore", {"lb", 5.0, -1, ""}, "SUBMIT_SCORE_FAILED", "SUBMIT_SCORE_SUCCEEDED"},
+        {"ffiLoadTopScores",
+         {"lb", 2, 0, 25, false, -1},
+         "LOAD_SCORES_FAILED",
+         "LOAD_SCORES_SUCCEEDED"},
+        {"ffiLoadPlayerCenteredScores",
+         {"lb", 2, 0, 25, false, -1},
+         "LOAD_SCORES_FAILED",
+         "LOAD_SCORES_SUCCEEDED"},
+        {"ffiLoadLeaderboardMetadata",
+         {"", -1, false},
+         "LOAD_LEADERBOARD_METADATA_FAILED",
+         "LOAD_LEADERBOARD_METADATA_SUCCEEDED"},
+        {"ffiLoadGamesAuthToken",
+         {"openid"},
+         "LOAD_AUTH_TOKEN_FAILED",
+         "LOAD_AUTH_TOKEN_SUCCEEDED"},
+    };
+    auto config = signedIn();
+    config.achievements.push_back(incremental("steps", 10));
+    config.leaderboards.push_back({"lb", "Board", Order::LARGER_IS_BETTER, {}});
+    for (const auto& c : cases)
+        config.failing.insert(c.name);
+    EXPECT_EQ(config.failing, PlayGamesService::requestFunctions()) << "every request is here";
+    auto& service = open(config);
+    for (const auto& c : cases) {
+        Status s = ask(c.name, c.args);
+        ASSERT_EQ(s.code, c.failed);
+        EXPECT_EQ(s.number("errorId"), PlayGamesService::INTERNAL_ERROR) << c.name;
+        service.setFailing(c.name, false);
+        EXPECT_EQ(ask(c.name, c.args).code, c.succeeded);
+    }
+    // The failure kept the achievement and the board as they were.
+    EXPECT_EQ(service.leaderboard("lb")->entries.size(), 1u);
+    EXPECT_THROW(service.setFailing("ffiSignIn", true), std::invalid_argument);
+    EXPECT_THROW(service.setFailing("ffiSubmitScore ", true), std::invalid_argument);
 }
 
 TEST_F(PlayGamesServiceTest, EveryRequestWhileSignedOutFailsWithSignInRequired) {

@@ -1,0 +1,136 @@
+#include "app/RunnerMain.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/RunnerOptions.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/Transcript.h"
+#include "engine/InputQuote.h"
+#include "game/game77.h"
+#include "sim/World.h"
+
+namespace app {
+
+using engine::InputQuote;
+
+int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool terminal,
+                    std::ostream& out, std::ostream& err) {
+    int exitCode = 0;
+    auto options = parseRunnerOptions(argc, argv, exitCode);
+    if (!options)
+        return exitCode;
+
+    std::ofstream transcriptFile;
+    std::ostream* sink = &out;
+    if (options->transcript) {
+        transcriptFile.open(*options->transcript);
+        if (!transcriptFile) {
+            err << "game77: cannot write the transcript to "
+                << InputQuote::quoted(*options->transcript) << '\n';
+            return kBadInput;
+        }
+        sink = &transcriptFile;
+    }
+    if (options->quiet)
+        sink = nullptr;
+
+    std::ifstream scriptFile;
+    if (options->script) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*options->script, ec)) {
+            err << "game77: the script " << InputQuote::quoted(*options->script)
+                << " is a directory\n";
+            return kBadInput;
+        }
+        scriptFile.open(*options->script);
+        if (!scriptFile) {
+            err << "game77: cannot read the script " << InputQuote::quoted(*options->script)
+                << '\n';
+            return kBadInput;
+        }
+    }
+
+    const std::string folder =
+        options->world.saveFolder ? options->world.saveFolder->string() : "(memory)";
+    int status = 0;
+    int failedSaves = 0;
+    try {
+        sim::World world(options->world);
+        Transcript transcript(world, sink);
+        transcript.setOnly(options->only);
+        // One warning at the first failed save; the end line counts them all.
+        transcript.setSaveFailureObserver([&](const std::string& slot, const std::string& reason) {
+            if (transcript.failedSaves() == 1)
+                err << "game77: warning: the save of " << slot << " in "
+                    << InputQuote::quoted(folder) << " failed: " << InputQuote::bounded(reason, 300)
+                    << " (progress is not kept; later failures are counted at the end)\n";
+        });
+        auto game = game::game77::create();
+        // The game goes before the world it runs in.
+        struct Teardown {
+            std::shared_ptr<game::game77>& game;
+            ~Teardown() {
+                if (auto* parent = game->parent())
+                    parent->removeChild(game);
+                game.reset();
+            }
+        } teardown{game};
+        transcript.setRoot(game);
+        transcript.poll();
+        ScriptRunner runner(world, transcript, game);
+        try {
+            if (options->script) {
+                runner.runAll(scriptFile);
+            } else if (terminal) {
+                runner.interactive(in, out);
+            } else {
+                runner.runAll(in);
+            }
+            std::string end = "end";
+            if (transcript.failedSaves() > 0)
+                end += "    " + std::to_string(transcript.failedSaves()) + " of " +
+                       std::to_string(transcript.failedSaves() + transcript.saves()) +
+                       " saves failed";
+            transcript.line(end);
+            if (options->quiet)
+                out << "game77: the script ran to its end\n";
+        } catch (const ExpectationFailed& e) {
+            err << "game77: " << e.what() << '\n';
+            status = kExpectationFailed;
+        } catch (const ScriptError& e) {
+            err << "game77: " << e.what() << '\n';
+            status = kBadInput;
+        }
+        failedSaves = transcript.failedSaves();
+    } catch (const std::exception& e) {
+        err << "game77: " << e.what() << '\n';
+        status = kBadInput;
+    }
+    if (failedSaves > 0) {
+        err << "game77: " << failedSaves << (failedSaves == 1 ? " save" : " saves") << " failed in "
+            << InputQuote::quoted(folder) << '\n';
+        // A lost save is what matters most then: an expectation that failed
+        // after it may only tell of the progress that was not kept.
+        if (status == 0 || status == kExpectationFailed)
+            status = kSaveFailed;
+    }
+    // A transcript that did not reach its file is a failed run too.
+    if (sink != nullptr) {
+        sink->flush();
+        if (!*sink) {
+            err << "game77: the transcript could not be written"
+                << (options->transcript ? " to " + InputQuote::quoted(*options->transcript) : "")
+                << '\n';
+            if (status == 0)
+                status = kBadInput;
+        }
+    }
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,308 @@
+#include "app/RunnerMain.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed after it.
+class RunnerMainTest : public ::testing::Test {
+protected:
+    RunnerMainTest() {
+        std::string pattern = (fs::temp_directory_path() / "g77-runner-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+    }
+    ~RunnerMainTest() override { fs::remove_all(dir); }
+
+    fs::path file(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    }
+    // Runs game77 with the arguments; standard input holds `input`.
+    int run(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), "game77");
+        std::vector<const char*> argv;
+        for (const auto& a : args)
+            argv.push_back(a.c_str());
+        std::istringstream in(input);
+        std::ostringstream o, e;
+        testing::internal::CaptureStderr();
+        const int code =
+            RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, false, o, e);
+        const std::string cliErr = testing::internal::GetCapturedStderr();
+        out = o.str();
+        err = e.str() + cliErr;
+        return code;
+    }
+    static int count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
+    fs::path dir;
+    std::string out, err;
+};
+
+const std::string kShipped = std::string(G77_ASSETS_DIR) + "/scripts/";
+
+// A save that cannot be written fails the run with a status of its own, one
+// warning naming the folder and the reason, and a count in the end line.
+TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
+    // Slot 1 won: the game saves several times.
+    const std::string winSlotOne =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\nexpect OPENED_LEVELS = 2\n";
+    fs::create_directories(dir / "d" / "KMR_QZ3_01.slot");
+    const int code = run({"--save-folder", (dir / "d").string()}, winSlotOne);
+    EXPECT_EQ(code, RunnerMain::kSaveFailed);
+    EXPECT_EQ(count(err, "warning"), 1) << err;
+    EXPECT_NE(err.find("warning: the save of KMR_QZ3_01 in '" + (dir / "d").string() + "' failed"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(out.find("save   KMR_QZ3_01 failed: "), std::string::npos);
+    EXPECT_NE(out.find(" saves failed\n"), std::string::npos) << out.substr(out.size() - 200);
+    // The same with a folder that takes the saves passes.
+    EXPECT_EQ(run({"--save-folder", (dir / "ok").string()}, winSlotOne), 0);
+    EXPECT_EQ(err, "");
+    // An expectation that fails after a lost save ends with the save's status:
+    // the shipped script checks the stored slot, which is not there.
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--script", kShipped + "first-play.txt"}),
+              RunnerMain::kSaveFailed);
+    EXPECT_NE(err.find("expectation failed: saves is 0"), std::string::npos) << err;
+    // A bad line keeps its own.
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string()}, winSlotOne + "jump\n"),
+              RunnerMain::kBadInput);
+}
+
+TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
+    const std::string huge = std::string(20 * 1024 * 1024, 'w') + "\x01\xfe\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", dir.string()}, "", "is a directory"},
+        {{"--script", (dir / "none.txt").string()}, "", "cannot read the script"},
+        {{"--seed", "-1"}, "", "--seed: expected a whole number"},
+        {{"--seed", "18446744073709551616"}, "", "--seed: expected a whole number"},
+        {{"--seed", "5x"}, "", "--seed: expected a whole number"},
+        {{"--only", "layer,sounds"}, "", "--only: 'sounds' is not a kind"},
+        {{"--transcript", "/dev/full"}, "wait 1\n", "the transcript could not be written"},
+        {{"--transcript", (dir / "no" / "t.txt").string()}, "", "cannot write the transcript"},
+        {{}, "wait 30001\n", "line 1: N is at most 30000 frames"},
+        {{}, "tap @nan,1\n", "line 1: X must be a finite number"},
+        {{}, "move 1 inf\n", "line 1: DY must be a finite number"},
+        {{}, huge, "line 1: unknown command 'www"},
+        {{"--platform", std::string(5000, 'p') + "\x01"}, "", "--platform"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args, c.input), RunnerMain::kBadInput) << c.message;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err.substr(0, 300);
+        EXPECT_LT(err.size(), 600u) << c.message;
+        EXPECT_EQ(err.find('\x01'), std::string::npos) << c.message;
+    }
+    EXPECT_EQ(run({"--seed", "18446744073709551615"}, "wait 1\n"), 0);
+    EXPECT_EQ(run({"--seed", "0"}, "wait 1\n"), 0);
+}
+
+// The options line of a script is honoured by the runner itself; the command
+// line wins over it.
+TEST_F(RunnerMainTest, AScriptsOptionsLineIsHonouredAndTheCommandLineWins) {
+    const auto script =
+        file("ios.txt", "# Options: --platform ios --seed 3\nexpect IS_IOS = true\n");
+    EXPECT_EQ(run({"--script", script.string()}), 0) << err;
+    EXPECT_EQ(run({"--script", script.string(), "--platform", "android"}),
+              RunnerMain::kExpectationFailed);
+    EXPECT_NE(err.find("line 2: expectation failed: IS_IOS is false"), std::string::npos) << err;
+    const auto bad = file("bad.txt", "# Options: --platform windows\nwait 1\n");
+    EXPECT_EQ(run({"--script", bad.string()}), RunnerMain::kBadInput);
+    // A script never chooses which files are read or written.
+    for (const std::string option :
+         {"--transcript", "--save-folder", "--remote-config", "--script"}) {
+        const auto written = dir / "written";
+        const auto named =
+            file("named.txt", "# Options: " + option + " " + written.string() + "\nwait 1\n");
+        EXPECT_EQ(run({"--script", named.string()}), RunnerMain::kBadInput) << option;
+        EXPECT_NE(err.find("may not name " + option), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(written)) << option;
+    }
+    const auto joined =
+        file("joined.txt", "# Options: --transcript=" + (dir / "w").string() + "\n");
+    EXPECT_EQ(run({"--script", joined.string()}), RunnerMain::kBadInput);
+}
+
+TEST_F(RunnerMainTest, OnlyTheKindsAskedForAreWritten) {
+    ASSERT_EQ(run({"--only", "event,ok", "--script", kShipped + "first-play.txt"}), 0) << err;
+    std::istringstream lines(out);
+    int events = 0;
+    for (std::string l; std::getline(lines, l);) {
+        const auto kind = l.substr(l.find("] ") + 2, 6);
+        EXPECT_TRUE(kind == "event " || kind == "ok    " || kind == "end") << l;
+        events += kind == "event ";
+    }
+    EXPECT_GT(events, 0);
+    EXPECT_NE(out.find("] end\n"), std::string::npos);
+    ASSERT_EQ(run({"--quiet", "--script", kShipped + "first-play.txt"}), 0);
+    EXPECT_EQ(out, "game77: the script ran to its end\n");
+}
+
+// Each branch of the simulated device, from an option or a script line: the
+// script passes with it and fails without it.
+TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
+    const std::string title = "wait until exists %title max 200\nwait 10\n";
+    const std::string overlay =
+        title +
+        "tap %title.selectlevel\nwait until exists %select max 50\n"
+        "wait 20\ntap %select.kmruests\nexpect frame %overlay.kmr_all = 3\n";
+    const std::string winSlotOne =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\n";
+    const std::string submitFails =
+        "tap 2:submitscore\nexpect frame 2:submitscore = 2\nwait 5\nexpect frame 2:submitscore = "
+        "3\n";
+    std::string moreApps = "[";
+    for (int i = 1; i <= 4; ++i)
+        moreApps +=
+            std::string(i > 1 ? "," : "") + R"({"LinkAndroid":"market://details?id=x)" +
+            std::to_string(i) +
+            R"(","LinkiOS":"itms-apps://x","IconUrl":"https://icons.invalid/x.png","Label":"X"})";
+    moreApps += "]";
+    const std::string firstMoreApp =
+        "tap %title.mgpanel.but_moreapps1\nexpect link \"market://details?id=x1\"\n";
+    const auto config = file("config.json", "{\"MoreAppsData\": " + moreApps + "}");
+    struct Case {
+        std::vector<std::string> with;  // the options that reach the branch
+        std::string script;             // passes with them, fails without them
+        std::string line = "";          // a script line with the same effect, if any
+    };
+    const std::vector<Case> cases = {
+        {{"--platform", "ios", "--date", "2019-05-01"}, overlay},
+        {{"--remote-config", config.string()},
+         title + firstMoreApp,
+         "config MoreAppsData " + moreApps + "\nwait 2\n"},
+        {{"--play-games-sign-in", "fail"}, title + "expect GOOGLE_START_GAME_POKAZ = false\n"},
+        {{"--play-games-sign-in", "cancel"}, title + "expect GOOGLE_START_GAME_POKAZ = false\n"},
+        {{"--play-games-fail", "ffiSubmitScore"},
+         winSlotOne + submitFails,
+         "play-games fail ffiSubmitScore\n"},
+        {{"--device-maker", "Linux"}, "wait 300\nexpect exists %title = false\n"},
+        // Play starts the highest open slot: slot 17 with no sixteen wins before it.
+        {{"--opened-levels", "17"},
+         title +
+             "expect OPENED_LEVELS = 17\ntap %title.startgame\nwait until exists %level max 30\n"
+             "expect CURRENT_LEVEL = 17\nexpect exists %level.z_head\n"},
+        {{"--platform", "ios", "--game-center", "missing"},
+         "wait 110\nexpect IS_IOS = true\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\n"
+             "wait 2\nexpect frame 2:submitscore = 3\n"},
+        {{"--platform", "ios", "--game-center", "unavailable"},
+         "wait 110\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\nwait 2\n"
+             "expect frame 2:submitscore = 3\n"},
+        {{"--platform", "ios", "--game-center-fail", "report-score"},
+         "wait 110\n" + winSlotOne.substr(9) +
+             "tap 2:submitscore\nwait 2\n"
+             "expect frame 2:submitscore = 3\n"},
+    };
+    for (const auto& c : cases) {
+        const auto script = file("branch.txt", c.script);
+        auto with = c.with;
+        with.insert(with.end(), {"--script", script.string()});
+        EXPECT_EQ(run(with), 0) << c.with[0] << " " << c.with.back() << ": " << err;
+        // Without the branch's options (the platform stays).
+        std::vector<std::string> without{"--script", script.string()};
+        if (c.with[0] == "--platform")
+            without.insert(without.end(), {"--platform", c.with[1]});
+        EXPECT_EQ(run(without), RunnerMain::kExpectationFailed)
+            << c.with[0] << " " << c.with.back();
+        if (!c.line.empty()) {
+            // A line before the check: for a later start, the title is up already.
+            const std::size_t cut = c.script.find("tap ");
+            const auto lined =
+                file("line.txt", c.script.substr(0, cut) + c.line + c.script.substr(cut));
+            EXPECT_EQ(run({"--script", lined.string()}), 0) << c.line << ": " << err;
+        }
+    }
+}
+
+// The README's worked example does what the README says it does.
+TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
+    std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
+    ASSERT_TRUE(readme);
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string all = text.str();
+    const auto section = all.find("### Worked example");
+    ASSERT_NE(section, std::string::npos);
+    const auto open = all.find("```\n", section);
+    ASSERT_NE(open, std::string::npos);
+    const auto close = all.find("```\n", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    const auto script = file("slot1.txt", all.substr(open + 4, close - open - 4));
+    ASSERT_EQ(run({"--only", "ok,event", script.string()}), 0) << err;
+    EXPECT_NE(out.find("[160] ok     event AchInLevel = 1 (after 30 frames)\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("[240] event  Win\n"), std::string::npos);
+}
+
+TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
+    const std::string title = "wait until exists %title max 200\nwait 10\n";
+    EXPECT_EQ(run({}, title + "status sdk LIVE_EVENT_AVAILABLE {\"id\": 3}\nwait 1\n"
+                              "expect trace \"onExtStatus: LIVE_EVENT_AVAILABLE\"\n"
+                              "expect GOOGLE_START_GAME_POKAZ = true\n"
+                              "status gpg SIGNED_OUT\nwait 2\n"
+                              "expect GOOGLE_START_GAME_POKAZ = false\n"),
+              0)
+        << err;
+    EXPECT_NE(out.find("status sdk LIVE_EVENT_AVAILABLE (level of 9 bytes)"), std::string::npos);
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "status sdk NO_SUCH_CODE\n", "line 1: no sdk status is named 'NO_SUCH_CODE'"},
+        {{}, "status gpg LIVE_EVENT_AVAILABLE\n", "no gpg status is named"},
+        {{"--platform", "desktop"}, "status sdk LIVE_EVENT_AVAILABLE\n", "no extension context"},
+        {{"--platform", "ios"}, title + "status gpg SIGNED_OUT\n", "no extension context"},
+        {{}, "date 2019-02-30\n", "line 1: expected a date YYYY-MM-DD"},
+        {{}, "config MoreAppsData [1,\n", "is not JSON"},
+        {{}, "play-games sign-in maybe\n", "a sign-in ends succeed, fail or cancel"},
+        {{}, "play-games fail ffiNothing\n", "no play-games request is named 'ffiNothing'"},
+        {{}, "play-games sign-out\n", "line 1: the play-games service"},
+        {{}, "game-center report-score later\n", "answers succeed, fail or none"},
+        {{}, "game-center leaderboards fail\n", "no Game Center request is named"},
+        {{"--date", "2019-13-01"}, "", "expected a date YYYY-MM-DD"},
+        {{"--opened-levels", "20"}, "", "the open slots must be 1 to 19"},
+        {{"--opened-levels", "0"}, "", "the open slots must be 1 to 19"},
+        {{"--remote-config", (dir / "none.json").string()}, "", "--remote-config: cannot read"},
+        {{"--remote-config", file("list.json", "[1]").string()}, "", "must be a JSON object"},
+        {{"--remote-config", dir.string()}, "", "--remote-config: cannot read"},
+        {{"--remote-config",
+          file("big.json", "{\"a\":\"" + std::string(1 << 20, 'x') + "\"}").string()},
+         "",
+         "is larger than 1 MiB"},
+        {{"--play-games-fail", "ffiSubmitScore,nope"}, "", "no play-games request is named 'nope'"},
+        {{"--game-center-fail", "sign-in,,"}, "", "no Game Center request is named ''"},
+        {{"--game-center", "gone"}, "", "--game-center"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args, c.script), RunnerMain::kBadInput) << c.message;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+}  // namespace
+}  // namespace app
