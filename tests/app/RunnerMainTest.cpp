@@ -63,7 +63,9 @@ TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
     const std::string winSlotOne =
         "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
         "wait 80\nexpect OPENED_LEVELS = 2\n";
-    fs::create_directories(dir / "d" / "KMR_QZ3_01.slot");
+    // A plain file where the save folder should be: the folder cannot be made.
+    fs::create_directories(dir);
+    std::ofstream(dir / "d") << "not a folder";
     const int code = run({"--save-folder", (dir / "d").string()}, winSlotOne);
     EXPECT_EQ(code, RunnerMain::kSaveFailed);
     EXPECT_EQ(count(err, "warning"), 1) << err;
