@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/HeadlessDriver.h"
 #include "engine/InputQuote.h"
 #include "engine/MovieClip.h"
 #include "engine/Stage.h"
@@ -19,18 +20,6 @@ using engine::DisplayObjectContainer;
 using engine::InputQuote;
 
 namespace {
-
-// Every object named `name` under the container, the topmost first.
-void collect(const DisplayObjectContainer& c, std::string_view name,
-             std::vector<std::shared_ptr<DisplayObject>>& out) {
-    const auto& list = c.children();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if ((*it)->name() == name)
-            out.push_back(*it);
-        if (const auto* sub = (*it)->asContainer())
-            collect(*sub, name, out);
-    }
-}
 
 // Names the display list gives by itself ("instance78") change with the route.
 bool generatedName(const std::string& name) {
@@ -129,7 +118,7 @@ ObjectPaths::Lookup ObjectPaths::lookup(const Target& t, int line) const {
     };
     auto anywhere = [&](const DisplayObjectContainer& under, const std::string& name) -> Lookup {
         std::vector<std::shared_ptr<DisplayObject>> found;
-        collect(under, name, found);
+        engine::HeadlessDriver::collectNamed(under, name, found);
         if (found.empty()) {
             const std::string where = &under == root_.get() ? "the game"
                                       : &under == base.get() && t.layer > 0

@@ -13,19 +13,18 @@ std::string describe(const Point& p) {
     return "(" + numberField("x", p.x) + ", " + numberField("y", p.y) + ")";
 }
 
-// Every object named `name` under the container, the topmost first.
-void collect(const DisplayObjectContainer& c, std::string_view name,
-             std::vector<std::shared_ptr<DisplayObject>>& out) {
+}  // namespace
+
+void HeadlessDriver::collectNamed(const DisplayObjectContainer& c, std::string_view name,
+                                  std::vector<std::shared_ptr<DisplayObject>>& out) {
     const auto& list = c.children();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if ((*it)->name() == name)
             out.push_back(*it);
         if (const auto* sub = (*it)->asContainer())
-            collect(*sub, name, out);
+            collectNamed(*sub, name, out);
     }
 }
-
-}  // namespace
 
 HeadlessDriver::HeadlessDriver() : HeadlessDriver(Runtime::require()) {}
 
@@ -79,7 +78,7 @@ std::shared_ptr<DisplayObject> HeadlessDriver::find(std::string_view path,
     const std::size_t dot = path.find('.');
     const std::string_view first = path.substr(0, dot);
     std::vector<std::shared_ptr<DisplayObject>> found;
-    collect(*root, first, found);
+    collectNamed(*root, first, found);
     if (found.empty())
         throw DriverError("no object named '" + std::string(first) + "' under '" + root->path() +
                           "'");

@@ -64,6 +64,9 @@ public:
     // The object a path names; DriverError when none or several.
     std::shared_ptr<DisplayObject> find(std::string_view path,
                                         const DisplayObjectContainer* root = nullptr) const;
+    // Every object named `name` anywhere under the container, the topmost first.
+    static void collectNamed(const DisplayObjectContainer& container, std::string_view name,
+                             std::vector<std::shared_ptr<DisplayObject>>& out);
 
     // A key-down on the application; answers true when the system would act on it
     // (no listener prevented the default).

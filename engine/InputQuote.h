@@ -18,6 +18,9 @@ public:
     static std::string bounded(std::string_view text, std::size_t limit = defaultLimit);
     // bounded() between single quotes: 'text'.
     static std::string quoted(std::string_view text, std::size_t limit = defaultLimit);
+    // Length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong
+    // forms, no surrogates, nothing past U+10FFFF; 1 for ASCII), or 0 when it is not one.
+    static std::size_t utf8SequenceLength(std::string_view text, std::size_t i);
 };
 
 }  // namespace engine
