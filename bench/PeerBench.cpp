@@ -11,6 +11,7 @@
 //   g77_peer_bench --quick         200 ms warm-up and runs (a smoke test only)
 //   g77_peer_bench --no-scaling    the three workloads only
 //   g77_peer_bench --scaling-only  the scaling runs only
+//   g77_peer_bench --profile W     one workload in this process (for a profiler)
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -469,6 +470,12 @@ int main(int argc, char** argv) {
             scale = false;
         } else if (a == "--scaling-only") {
             core = false;
+        } else if (a == "--profile" && i + 1 < argc) {
+            // One workload in this process, for a profiler: 3 s of warm-up and timing.
+            const std::string w = argv[++i];
+            Result r = runWorkload(w, {1000, 2000});
+            std::printf("%s %.1f ns/op\n", w.c_str(), r.nsPerOp);
+            return 0;
         } else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             return 2;
