@@ -32,9 +32,12 @@ std::vector<ActiveEntry>& active() {
     return *entries;
 }
 
-detail::TypeKey enterFrameKey() {
-    static const detail::TypeKey key = detail::internType(Event::ENTER_FRAME);
-    return key;
+// Set once the first per-frame listener is added; until then no event can reach one.
+detail::TypeKey g_enterFrameKey = nullptr;
+
+void internEnterFrame() {
+    if (g_enterFrameKey == nullptr)
+        g_enterFrameKey = detail::internType(Event::ENTER_FRAME);
 }
 
 }  // namespace
@@ -47,9 +50,7 @@ EventDispatcher::~EventDispatcher() {
                 e.object = nullptr;
 }
 
-void EventDispatcher::keepWhileActive(const std::shared_ptr<EventDispatcher>& object) {
-    if (object->activeEntries_ == 0)
-        return;
+void EventDispatcher::keepOnPath(const std::shared_ptr<EventDispatcher>& object) {
     // The outermost dispatch that has it on its path keeps it, so it lives until
     // that dispatch ends.
     for (auto& e : active()) {
@@ -82,7 +83,7 @@ void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, d
         for (const detail::FrameRecord* r = firstFrame_; r != nullptr; r = r->nextOwn)
             if (r->listener.key == key)
                 return;
-        enterFrameKey();  // so that an ENTER_FRAME event dispatched to the object finds it
+        internEnterFrame();  // so that an ENTER_FRAME event dispatched to the object finds it
         EventLoop::require().attachFrameListener(this, key, thunk, std::move(fn));
         return;
     }
@@ -199,7 +200,7 @@ void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
     const detail::TypeKey type = event.typeKey();
     if (type == nullptr)
         return;
-    if (type == enterFrameKey()) {
+    if (type == g_enterFrameKey) {
         EventLoop::invokeFrameListenersOf(this, event);
         return;
     }

@@ -162,7 +162,10 @@ protected:
     virtual std::shared_ptr<EventDispatcher> retain();
     // Called by a container letting go of a child: while the child is on the path
     // of a dispatch (or its listeners run), the path keeps it alive.
-    static void keepWhileActive(const std::shared_ptr<EventDispatcher>& object);
+    static void keepWhileActive(const std::shared_ptr<EventDispatcher>& object) {
+        if (object->activeEntries_ != 0)
+            keepOnPath(object);
+    }
 
 private:
     friend class EventLoop;
@@ -180,6 +183,7 @@ private:
     void invokeAt(Event& event, std::size_t entry);
     static void compact(TypeList& list);
     void forgetFrameListeners();
+    static void keepOnPath(const std::shared_ptr<EventDispatcher>& object);
 
     std::vector<std::unique_ptr<TypeList>> lists_;
     detail::FrameRecord* firstFrame_ = nullptr;
