@@ -80,9 +80,8 @@ void EventDispatcher::addListener(std::string_view type, const ListenerKey& key,
 void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, detail::Thunk thunk,
                                 Listener fn) {
     if (type == Event::ENTER_FRAME) {
-        for (const detail::FrameRecord* r = firstFrame_; r != nullptr; r = r->nextOwn)
-            if (r->listener.key == key)
-                return;
+        if (EventLoop::findFrameListener(this, key) != nullptr)
+            return;
         internEnterFrame();  // so that an ENTER_FRAME event dispatched to the object finds it
         EventLoop::require().attachFrameListener(this, key, thunk, std::move(fn));
         return;
@@ -108,12 +107,8 @@ void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, d
 
 void EventDispatcher::removeListener(std::string_view type, const ListenerKey& key) {
     if (type == Event::ENTER_FRAME) {
-        for (detail::FrameRecord* r = firstFrame_; r != nullptr; r = r->nextOwn) {
-            if (r->listener.key == key) {
-                EventLoop::detachFrameListener(r);
-                return;
-            }
-        }
+        if (detail::FrameRecord* r = EventLoop::findFrameListener(this, key))
+            EventLoop::detachFrameListener(r);
         return;
     }
     const detail::TypeKey k = detail::findType(type);
@@ -132,10 +127,7 @@ void EventDispatcher::removeListener(std::string_view type, const ListenerKey& k
 
 bool EventDispatcher::hasListener(std::string_view type, const ListenerKey& key) const {
     if (type == Event::ENTER_FRAME) {
-        for (const detail::FrameRecord* r = firstFrame_; r != nullptr; r = r->nextOwn)
-            if (r->listener.key == key)
-                return true;
-        return false;
+        return EventLoop::findFrameListener(this, key) != nullptr;
     }
     const detail::TypeKey k = detail::findType(type);
     const TypeList* list = k != nullptr ? find(k) : nullptr;

@@ -1,9 +1,14 @@
 #include "engine/EventLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <unordered_set>
+
+#include "engine/TextHash.h"
 
 namespace engine {
 
@@ -86,6 +91,31 @@ namespace {
 int g_frameCalls = 0;
 bool g_releasing = false;
 
+// Every live per-frame record of every loop by (object, key), so that finding one
+// (to refuse a duplicate, remove it or answer hasListener) does not walk the
+// object's own list: adding N listeners to one object costs O(N) in all.
+struct RecordHash {
+    std::size_t operator()(const detail::FrameRecord* r) const {
+        std::array<unsigned char, sizeof(void*) * 2 + 32> bytes{};
+        std::memcpy(bytes.data(), &r->dispatcher, sizeof(void*));
+        std::memcpy(bytes.data() + sizeof(void*), &r->listener.key.owner, sizeof(void*));
+        std::memcpy(bytes.data() + 2 * sizeof(void*), r->listener.key.handler.data(), 32);
+        return static_cast<std::size_t>(
+            textHash(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    }
+};
+struct RecordEqual {
+    bool operator()(const detail::FrameRecord* a, const detail::FrameRecord* b) const {
+        return a->dispatcher == b->dispatcher && a->listener.key == b->listener.key;
+    }
+};
+using RecordIndex = std::unordered_set<detail::FrameRecord*, RecordHash, RecordEqual>;
+
+RecordIndex& recordIndex() {
+    static auto* index = new RecordIndex;
+    return *index;
+}
+
 std::vector<detail::FrameRecord*>& deferredRecords() {
     static auto* records = new std::vector<detail::FrameRecord*>;
     return *records;
@@ -93,7 +123,19 @@ std::vector<detail::FrameRecord*>& deferredRecords() {
 
 }  // namespace
 
+detail::FrameRecord* EventLoop::findFrameListener(const EventDispatcher* d,
+                                                  const ListenerKey& key) {
+    if (d->firstFrame_ == nullptr)
+        return nullptr;
+    detail::FrameRecord probe;
+    probe.dispatcher = const_cast<EventDispatcher*>(d);
+    probe.listener.key = key;
+    auto it = recordIndex().find(&probe);
+    return it != recordIndex().end() ? *it : nullptr;
+}
+
 void EventLoop::unlinkFromOwner(detail::FrameRecord* r) {
+    recordIndex().erase(r);
     EventDispatcher* d = r->dispatcher;
     if (r->prevOwn != nullptr)
         r->prevOwn->nextOwn = r->nextOwn;
@@ -138,6 +180,7 @@ void EventLoop::attachFrameListener(EventDispatcher* d, const ListenerKey& key, 
     r->dispatcher = d;
     r->loop = this;
     r->slot = frameOrder_.size();
+    recordIndex().insert(r.get());
     frameOrder_.push_back(r.get());
     detail::FrameRecord* rec = r.release();
     rec->prevOwn = d->lastFrame_;

@@ -83,6 +83,8 @@ public:
     void attachFrameListener(EventDispatcher* d, const ListenerKey& key, detail::Thunk thunk,
                              Listener fn);
     static void detachFrameListener(detail::FrameRecord* record);
+    // The object's live record for the key, in whichever loop, or nullptr.
+    static detail::FrameRecord* findFrameListener(const EventDispatcher* d, const ListenerKey& key);
     // The object's own per-frame listeners, for an ENTER_FRAME event dispatched to it.
     static void invokeFrameListenersOf(EventDispatcher* d, Event& event);
     std::size_t frameListenerCount() const { return liveFrames_; }
