@@ -26,6 +26,11 @@ struct ActiveEntry {
     std::shared_ptr<EventDispatcher> keep;
 };
 
+// Made in place: a temporary entry copied in costs a stalled wide load per object.
+void pushEntry(std::vector<ActiveEntry>& entries, EventDispatcher* object) {
+    entries.emplace_back().object = object;
+}
+
 std::vector<ActiveEntry>& active() {
     // Never destroyed: objects may still be destroyed while statics are torn down.
     static auto* entries = new std::vector<ActiveEntry>;
@@ -174,7 +179,7 @@ void EventDispatcher::compact(TypeList& list) {
 void EventDispatcher::invokeListeners(Event& event) {
     auto& entries = active();
     const std::size_t mine = entries.size();
-    entries.push_back({this, nullptr});
+    pushEntry(entries, this);
     ++activeEntries_;
     struct Pop {
         std::vector<ActiveEntry>& entries;
@@ -252,12 +257,12 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         }
     } release{entries, base, base};
     EventDispatcher* top = this;
-    entries.push_back({this, nullptr});
+    pushEntry(entries, this);
     ++activeEntries_;
     release.end = entries.size();
     if (event.bubbles()) {
         for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
-            entries.push_back({p, nullptr});
+            pushEntry(entries, p);
             ++p->activeEntries_;
             release.end = entries.size();
             top = p;
