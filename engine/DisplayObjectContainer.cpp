@@ -115,11 +115,12 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
                 "addChild: an object cannot be added to itself or to "
                 "one of its descendants");
     }
-    std::shared_ptr<DisplayObject> keep = child;
+    // `child` is the caller's own reference (addChild takes it by value), so it
+    // keeps the child alive while it leaves its old parent.
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child.get());
     index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
     renumber(index);
 }
