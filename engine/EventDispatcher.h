@@ -71,8 +71,9 @@ struct ListenerRecord {
 std::uint64_t nextListenerSerial();
 
 // A per-frame listener: kept by the loop it was added under (in the loop's
-// registration order across all objects) and chained to its object, so that the
-// object finds, removes and forgets its own without reaching any other loop.
+// registration order across all objects), indexed by object and key, and chained
+// to its object, so that the object removes and forgets its own in whichever loop
+// they are, at the cost of its own alone.
 struct FrameRecord {
     ListenerRecord listener;
     EventDispatcher* dispatcher = nullptr;
