@@ -1,23 +1,53 @@
 #include "engine/DisplayObject.h"
 
+#include <charconv>
 #include <vector>
 
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Stage.h"
+#include "engine/TextHash.h"
 
 namespace engine {
 
 namespace {
 unsigned long g_instanceCounter = 0;
-
-std::string nextInstanceName() {
-    return "instance" + std::to_string(++g_instanceCounter);
-}
+constexpr std::string_view kDefaultPrefix = "instance";
 }  // namespace
 
-DisplayObject::DisplayObject() : name_(nextInstanceName()) {}
+DisplayObject::DisplayObject() : defaultNumber_(++g_instanceCounter) {}
 
-DisplayObject::DisplayObject(NotInteractive) : name_(nextInstanceName()), mouseEnabled_(false) {}
+DisplayObject::DisplayObject(NotInteractive)
+    : defaultNumber_(++g_instanceCounter), mouseEnabled_(false) {}
+
+void DisplayObject::setName(std::string_view name) {
+    name_.assign(name);
+    nameHash_ = textHash(name_);
+    defaultNumber_ = 0;
+}
+
+void DisplayObject::makeDefaultName() const {
+    name_ = kDefaultPrefix;
+    name_ += std::to_string(defaultNumber_);
+}
+
+DisplayObject::NameQuery::NameQuery(std::string_view name)
+    : text(name), hash(textHash(name)), defaultNumber(0) {
+    if (name.size() > kDefaultPrefix.size() && name.starts_with(kDefaultPrefix) &&
+        name[kDefaultPrefix.size()] != '0') {
+        const char* first = name.data() + kDefaultPrefix.size();
+        const char* last = name.data() + name.size();
+        unsigned long n = 0;
+        auto [end, ec] = std::from_chars(first, last, n);
+        if (ec == std::errc() && end == last)
+            defaultNumber = n;
+    }
+}
+
+std::shared_ptr<EventDispatcher> DisplayObject::retain() {
+    if (parent_ != nullptr)
+        return parent_->children_[indexInParent_];
+    return EventDispatcher::retain();
+}
 
 DisplayObject::~DisplayObject() = default;
 
@@ -67,7 +97,7 @@ std::string DisplayObject::path() const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!s.empty())
             s += '.';
-        s += (*it)->name_;
+        s += (*it)->name();
     }
     return s.empty() ? "stage" : s;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/EventDispatcher.h"
 #include "engine/Point.h"
@@ -24,9 +26,28 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
-    // A new object is named "instanceN" with a number unique for the run.
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    // A new object is named "instanceN" with a number unique for the run. The number
+    // is kept and the text made when it is first read: most objects are named
+    // again at once.
+    const std::string& name() const {
+        if (defaultNumber_ != 0 && name_.empty())
+            makeDefaultName();
+        return name_;
+    }
+    void setName(std::string_view name);
+    // Whether the object is named q.text (default names compare by number).
+    struct NameQuery {
+        explicit NameQuery(std::string_view name);
+        std::string_view text;
+        std::uint64_t hash;
+        // N of "instanceN" (no leading zero), else 0.
+        unsigned long defaultNumber;
+    };
+    bool hasName(const NameQuery& q) const {
+        if (defaultNumber_ != 0)
+            return defaultNumber_ == q.defaultNumber;
+        return nameHash_ == q.hash && name_ == q.text;
+    }
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is on, or nullptr when it is not on the display list.
@@ -79,15 +100,22 @@ public:
     static void resetForTests();
 
 protected:
+    std::shared_ptr<EventDispatcher> retain() override;
+
     // For classes that do not take presses by default (bitmaps).
     struct NotInteractive {};
     explicit DisplayObject(NotInteractive);
 
 private:
     friend class DisplayObjectContainer;
+    void makeDefaultName() const;
 
-    std::string name_;
+    mutable std::string name_;
+    std::uint64_t nameHash_ = 0;
+    unsigned long defaultNumber_ = 0;
     DisplayObjectContainer* parent_ = nullptr;
+    // The index in the parent's child list while there is a parent.
+    std::size_t indexInParent_ = 0;
     double x_ = 0;
     double y_ = 0;
     double width_ = 0;

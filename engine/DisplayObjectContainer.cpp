@@ -1,8 +1,67 @@
 #include "engine/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
+
+namespace detail {
+namespace {
+
+// Size classes of 16 << k bytes; larger buffers, and every buffer under
+// AddressSanitizer (so that it still sees each one), go to the heap.
+constexpr std::size_t kClasses = 8;
+constexpr std::size_t kKeptPerClass = 64;
+
+struct BufferCache {
+    std::array<std::array<void*, kKeptPerClass>, kClasses> kept{};
+    std::array<std::size_t, kClasses> count{};
+};
+
+BufferCache& bufferCache() {
+    // Never destroyed: containers may be destroyed while statics are torn down.
+    static auto* cache = new BufferCache;
+    return *cache;
+}
+
+std::size_t sizeClass(std::size_t bytes) {
+    std::size_t k = 0;
+    while ((std::size_t{16} << k) < bytes)
+        ++k;
+    return k;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
+
+}  // namespace
+
+void* takeChildBuffer(std::size_t bytes) {
+    const std::size_t k = sizeClass(bytes);
+    if (!kRecycle || k >= kClasses)
+        return ::operator new(bytes);
+    auto& cache = bufferCache();
+    if (cache.count[k] > 0)
+        return cache.kept[k][--cache.count[k]];
+    return ::operator new (std::size_t{16} << k);
+}
+
+void giveChildBuffer(void* buffer, std::size_t bytes) noexcept {
+    const std::size_t k = sizeClass(bytes);
+    if (kRecycle && k < kClasses) {
+        auto& cache = bufferCache();
+        if (cache.count[k] < kKeptPerClass) {
+            cache.kept[k][cache.count[k]++] = buffer;
+            return;
+        }
+    }
+    ::operator delete(buffer);
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -40,8 +99,10 @@ DisplayObject* hit(DisplayObject& o, Point global) {
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& child : children_)
+    for (auto& child : children_) {
         child->parent_ = nullptr;
+        keepWhileActive(child);
+    }
 }
 
 void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
@@ -54,20 +115,25 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
                 "addChild: an object cannot be added to itself or to "
                 "one of its descendants");
     }
-    std::shared_ptr<DisplayObject> keep = child;
+    // `child` is the caller's own reference (addChild takes it by value), so it
+    // keeps the child alive while it leaves its old parent.
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child.get());
     index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    renumber(index);
+}
+
+void DisplayObjectContainer::renumber(std::size_t from) {
+    for (std::size_t i = from; i < children_.size(); ++i)
+        children_[i]->indexInParent_ = i;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& c) { return c.get() == child; });
-    if (it == children_.end())
+    if (child == nullptr || child->parent_ != this)
         throw std::invalid_argument("removeChild: the object must be a child of the caller");
-    return removeChildAt(static_cast<std::size_t>(it - children_.begin()));
+    return removeChildAt(child->indexInParent_);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t index) {
@@ -76,6 +142,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t
     std::shared_ptr<DisplayObject> child = std::move(children_[index]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
+    renumber(index);
+    keepWhileActive(child);
     return child;
 }
 
@@ -86,17 +154,19 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t in
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+    // In child order, so the first child of the name wins; names are compared by
+    // hash first and default names by number, never by building their text.
+    const NameQuery query(name);
     for (const auto& c : children_)
-        if (c->name() == name)
+        if (c->hasName(query))
             return c;
     return nullptr;
 }
 
 std::size_t DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child)
-            return i;
-    throw std::invalid_argument("getChildIndex: the object must be a child of the caller");
+    if (child == nullptr || child->parent_ != this)
+        throw std::invalid_argument("getChildIndex: the object must be a child of the caller");
+    return child->indexInParent_;
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

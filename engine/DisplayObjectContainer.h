@@ -10,6 +10,31 @@
 
 namespace engine {
 
+namespace detail {
+// Child lists take their buffers from a small cache of recycled ones, by size
+// class, so that building and dropping containers does not go to the heap at
+// every growth step of every list.
+void* takeChildBuffer(std::size_t bytes);
+void giveChildBuffer(void* buffer, std::size_t bytes) noexcept;
+
+template <class T>
+struct ChildAllocator {
+    using value_type = T;
+    ChildAllocator() = default;
+    template <class U>
+    ChildAllocator(const ChildAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(takeChildBuffer(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { giveChildBuffer(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ChildAllocator<U>&) const {
+        return true;
+    }
+};
+}  // namespace detail
+
+using ChildList = std::vector<std::shared_ptr<DisplayObject>,
+                              detail::ChildAllocator<std::shared_ptr<DisplayObject>>>;
+
 // A display object that holds others, drawn in child order: the last child is on top.
 class DisplayObjectContainer : public DisplayObject {
 public:
@@ -51,7 +76,7 @@ public:
     bool contains(const std::shared_ptr<DisplayObject>& object) const {
         return contains(object.get());
     }
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
 
     // A named descendant by a dotted path of child names ("btn_setngs.sound1"), or
     // nullptr when a step is missing.
@@ -87,11 +112,13 @@ public:
     DisplayObject* hitTarget(Point global);
 
 private:
+    friend class DisplayObject;
     void insert(const std::shared_ptr<DisplayObject>& child, std::size_t index);
+    void renumber(std::size_t from);
     std::string missingChildMessage(std::string_view path) const;
     std::string wrongClassMessage(std::string_view path) const;
 
-    std::vector<std::shared_ptr<DisplayObject>> children_;
+    ChildList children_;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

@@ -1,6 +1,74 @@
 #include "engine/Event.h"
 
+#include <deque>
+#include <vector>
+
+#include "engine/TextHash.h"
+
 namespace engine {
+
+namespace detail {
+namespace {
+
+// Open addressing over the interned texts. Never destroyed: dispatchers may still
+// look types up while statics are torn down.
+struct TypeTable {
+    std::vector<TypeKey> slots;
+    std::vector<std::uint64_t> hashes;
+    std::size_t count = 0;
+    std::deque<std::string> texts;
+
+    std::size_t probe(std::string_view type, std::uint64_t h) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t i = static_cast<std::size_t>(h) & mask;
+        while (slots[i] != nullptr && (hashes[i] != h || *slots[i] != type))
+            i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<TypeKey> old = std::move(slots);
+        slots.assign(old.empty() ? 64 : old.size() * 2, nullptr);
+        hashes.assign(slots.size(), 0);
+        for (TypeKey k : old) {
+            if (k == nullptr)
+                continue;
+            const std::uint64_t h = textHash(*k);
+            const std::size_t i = probe(*k, h);
+            slots[i] = k;
+            hashes[i] = h;
+        }
+    }
+};
+
+TypeTable& typeTable() {
+    static TypeTable* table = new TypeTable;
+    return *table;
+}
+
+}  // namespace
+
+TypeKey findType(std::string_view type) {
+    const TypeTable& t = typeTable();
+    if (t.slots.empty())
+        return nullptr;
+    return t.slots[t.probe(type, textHash(type))];
+}
+
+TypeKey internType(std::string_view type) {
+    TypeTable& t = typeTable();
+    if ((t.count + 1) * 2 > t.slots.size())
+        t.grow();
+    const std::uint64_t h = textHash(type);
+    const std::size_t i = t.probe(type, h);
+    if (t.slots[i] == nullptr) {
+        t.slots[i] = &t.texts.emplace_back(type);
+        t.hashes[i] = h;
+        ++t.count;
+    }
+    return t.slots[i];
+}
+
+}  // namespace detail
 
 Event::Event(std::string type, bool bubbles, bool cancelable)
     : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
@@ -10,7 +78,9 @@ std::unique_ptr<Event> Event::clone() const {
     return copy;
 }
 
-std::string Event::toString() const { return formatToString("Event"); }
+std::string Event::toString() const {
+    return formatToString("Event");
+}
 
 std::string Event::formatToString(std::string_view className, std::string_view extra) const {
     std::string s;

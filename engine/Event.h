@@ -8,6 +8,15 @@ namespace engine {
 
 class EventDispatcher;
 
+namespace detail {
+// An event type text interned once for the run, so that listeners are found by
+// comparing keys, not texts.
+using TypeKey = const std::string*;
+TypeKey internType(std::string_view type);
+// The key of a type interned before, or nullptr (no listener was ever added for it).
+TypeKey findType(std::string_view type);
+}  // namespace detail
+
 // Phases of one dispatch; the values are the platform's.
 enum class EventPhase : int { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
@@ -32,6 +41,12 @@ public:
     Event& operator=(const Event&) = default;
 
     const std::string& type() const { return type_; }
+    // The interned type, or nullptr while no listener was ever added for it.
+    detail::TypeKey typeKey() const {
+        if (typeKey_ == nullptr)
+            typeKey_ = detail::findType(type_);
+        return typeKey_;
+    }
     bool bubbles() const { return bubbles_; }
     bool cancelable() const { return cancelable_; }
     EventPhase eventPhase() const { return phase_; }
@@ -40,7 +55,8 @@ public:
     EventDispatcher* currentTarget() const { return currentTarget_; }
 
     void preventDefault() {
-        if (cancelable_) defaultPrevented_ = true;
+        if (cancelable_)
+            defaultPrevented_ = true;
     }
     bool isDefaultPrevented() const { return defaultPrevented_; }
     // Ends the dispatch after the listeners of the current object.
@@ -66,6 +82,7 @@ private:
     void resetDispatchState();
 
     std::string type_;
+    mutable detail::TypeKey typeKey_ = nullptr;
     bool bubbles_ = false;
     bool cancelable_ = false;
     EventPhase phase_ = EventPhase::None;

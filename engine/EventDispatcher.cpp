@@ -13,142 +13,278 @@ std::uint64_t nextListenerSerial() {
 }
 }  // namespace detail
 
+namespace {
+
+// The objects being dispatched to, across nested dispatches: the path of every
+// dispatchEvent in progress (with the references that keep its objects alive) and
+// every object whose listeners are running. One buffer, reused, so a dispatch
+// allocates nothing once it has grown; each dispatch works on its own range of it
+// by index, since a nested one may grow it. An object destroyed while on it
+// clears its entries, so the dispatch skips it.
+struct ActiveEntry {
+    EventDispatcher* object = nullptr;
+    std::shared_ptr<EventDispatcher> keep;
+};
+
+// Made in place: a temporary entry copied in costs a stalled wide load per object.
+void pushEntry(std::vector<ActiveEntry>& entries, EventDispatcher* object) {
+    entries.emplace_back().object = object;
+}
+
+std::vector<ActiveEntry>& active() {
+    // Never destroyed: objects may still be destroyed while statics are torn down.
+    static auto* entries = new std::vector<ActiveEntry>;
+    return *entries;
+}
+
+// Set once the first per-frame listener is added; until then no event can reach one.
+detail::TypeKey g_enterFrameKey = nullptr;
+
+void internEnterFrame() {
+    if (g_enterFrameKey == nullptr)
+        g_enterFrameKey = detail::internType(Event::ENTER_FRAME);
+}
+
+}  // namespace
+
 EventDispatcher::~EventDispatcher() {
-    if (auto* loop = EventLoop::current()) loop->forgetDispatcher(this);
+    forgetFrameListeners();
+    if (activeEntries_ > 0)
+        for (auto& e : active())
+            if (e.object == this)
+                e.object = nullptr;
 }
 
-EventDispatcher::TypeList* EventDispatcher::find(std::string_view type) {
-    for (auto& l : lists_)
-        if (l->type == type) return l.get();
-    return nullptr;
+void EventDispatcher::keepOnPath(const std::shared_ptr<EventDispatcher>& object) {
+    // The outermost dispatch that has it on its path keeps it, so it lives until
+    // that dispatch ends.
+    for (auto& e : active()) {
+        if (e.object == object.get()) {
+            if (!e.keep)
+                e.keep = object;
+            return;
+        }
+    }
 }
 
-const EventDispatcher::TypeList* EventDispatcher::find(std::string_view type) const {
-    for (auto& l : lists_)
-        if (l->type == type) return l.get();
+std::shared_ptr<EventDispatcher> EventDispatcher::retain() {
+    return weak_from_this().lock();
+}
+
+EventDispatcher::TypeList* EventDispatcher::find(detail::TypeKey type) const {
+    for (const auto& l : lists_)
+        if (l->type == type)
+            return l.get();
     return nullptr;
 }
 
 void EventDispatcher::addListener(std::string_view type, const ListenerKey& key, Listener fn) {
+    addRecord(type, key, nullptr, std::move(fn));
+}
+
+void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, detail::Thunk thunk,
+                                Listener fn) {
     if (type == Event::ENTER_FRAME) {
-        EventLoop::require().addFrameListener(this, key, std::move(fn));
+        if (EventLoop::findFrameListener(this, key) != nullptr)
+            return;
+        internEnterFrame();  // so that an ENTER_FRAME event dispatched to the object finds it
+        EventLoop::require().attachFrameListener(this, key, thunk, std::move(fn));
         return;
     }
-    TypeList* list = find(type);
+    const detail::TypeKey k = detail::internType(type);
+    TypeList* list = find(k);
     if (list == nullptr) {
         lists_.push_back(std::make_unique<TypeList>());
         list = lists_.back().get();
-        list->type = std::string(type);
+        list->type = k;
     }
-    for (auto& r : list->records)
-        if (!r->removed && r->key == key) return;
-    list->records.push_back(std::make_unique<detail::ListenerRecord>(
-        detail::ListenerRecord{key, std::move(fn), detail::nextListenerSerial(), false}));
+    for (const auto& r : list->records)
+        if (!r.removed && r.key == key)
+            return;
+    detail::ListenerRecord rec;
+    rec.key = key;
+    rec.thunk = thunk;
+    if (thunk == nullptr)
+        rec.fn = std::make_unique<Listener>(std::move(fn));
+    rec.serial = detail::nextListenerSerial();
+    list->records.push_back(std::move(rec));
 }
 
 void EventDispatcher::removeListener(std::string_view type, const ListenerKey& key) {
     if (type == Event::ENTER_FRAME) {
-        if (auto* loop = EventLoop::current()) loop->removeFrameListener(this, key);
+        if (detail::FrameRecord* r = EventLoop::findFrameListener(this, key))
+            EventLoop::detachFrameListener(r);
         return;
     }
-    TypeList* list = find(type);
-    if (list == nullptr) return;
+    const detail::TypeKey k = detail::findType(type);
+    TypeList* list = k != nullptr ? find(k) : nullptr;
+    if (list == nullptr)
+        return;
     for (auto& r : list->records) {
-        if (!r->removed && r->key == key) {
-            r->removed = true;
+        if (!r.removed && r.key == key) {
+            r.removed = true;
             list->dirty = true;
         }
     }
-    if (list->depth == 0) compact(*list);
+    if (list->depth == 0)
+        compact(*list);
 }
 
 bool EventDispatcher::hasListener(std::string_view type, const ListenerKey& key) const {
     if (type == Event::ENTER_FRAME) {
-        auto* loop = EventLoop::current();
-        return loop != nullptr && loop->hasFrameListener(this, key);
+        return EventLoop::findFrameListener(this, key) != nullptr;
     }
-    const TypeList* list = find(type);
-    if (list == nullptr) return false;
+    const detail::TypeKey k = detail::findType(type);
+    const TypeList* list = k != nullptr ? find(k) : nullptr;
+    if (list == nullptr)
+        return false;
     return std::any_of(list->records.begin(), list->records.end(),
-                       [&](const auto& r) { return !r->removed && r->key == key; });
+                       [&](const auto& r) { return !r.removed && r.key == key; });
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    if (type == Event::ENTER_FRAME) {
-        auto* loop = EventLoop::current();
-        return loop != nullptr && loop->hasFrameListener(this);
-    }
-    const TypeList* list = find(type);
-    if (list == nullptr) return false;
+    if (type == Event::ENTER_FRAME)
+        return firstFrame_ != nullptr;
+    const detail::TypeKey k = detail::findType(type);
+    const TypeList* list = k != nullptr ? find(k) : nullptr;
+    if (list == nullptr)
+        return false;
     return std::any_of(list->records.begin(), list->records.end(),
-                       [](const auto& r) { return !r->removed; });
+                       [](const auto& r) { return !r.removed; });
 }
 
 void EventDispatcher::removeAllListeners() {
     for (auto& l : lists_) {
-        for (auto& r : l->records) r->removed = true;
+        for (auto& r : l->records)
+            r.removed = true;
         l->dirty = true;
-        if (l->depth == 0) compact(*l);
+        if (l->depth == 0)
+            compact(*l);
     }
-    if (auto* loop = EventLoop::current()) loop->forgetDispatcher(this);
+    forgetFrameListeners();
+}
+
+void EventDispatcher::forgetFrameListeners() {
+    while (firstFrame_ != nullptr)
+        EventLoop::detachFrameListener(firstFrame_);
 }
 
 void EventDispatcher::compact(TypeList& list) {
-    if (!list.dirty) return;
-    std::erase_if(list.records, [](const auto& r) { return r->removed; });
+    if (!list.dirty)
+        return;
+    std::erase_if(list.records, [](const auto& r) { return r.removed; });
     list.dirty = false;
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    if (event.type() == Event::ENTER_FRAME) {
-        if (auto* loop = EventLoop::current()) loop->invokeFrameListenersOf(this, event);
+    auto& entries = active();
+    const std::size_t mine = entries.size();
+    pushEntry(entries, this);
+    ++activeEntries_;
+    struct Pop {
+        std::vector<ActiveEntry>& entries;
+        ~Pop() {
+            if (EventDispatcher* o = entries.back().object)
+                --o->activeEntries_;
+            std::shared_ptr<EventDispatcher> last = std::move(entries.back().keep);
+            entries.pop_back();
+        }
+    } pop{entries};
+    invokeAt(event, mine);
+}
+
+void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
+    const detail::TypeKey type = event.typeKey();
+    if (type == nullptr)
+        return;
+    if (type == g_enterFrameKey) {
+        EventLoop::invokeFrameListenersOf(this, event);
         return;
     }
-    TypeList* list = find(event.type());
-    if (list == nullptr) return;
+    TypeList* list = find(type);
+    if (list == nullptr)
+        return;
     // Index-based walk: records appended during the dispatch are not reached
-    // (their serial is newer); records are only erased at depth 0, so indices and
-    // the running function stay valid while handlers add and remove listeners.
+    // (their serial is newer); records are only erased at depth 0, so indices stay
+    // valid while handlers add and remove listeners. This object's entry on the
+    // active list tells whether a handler destroyed it.
     const std::uint64_t snapshot = detail::nextListenerSerial();
+    auto& entries = active();
     // The depth must come back down even when a listener throws, or removed
     // records would never be dropped.
-    struct DepthGuard {
+    struct Guard {
+        std::vector<ActiveEntry>& entries;
+        std::size_t entry;
         TypeList* list;
-        ~DepthGuard() {
-            if (--list->depth == 0) compact(*list);
+        ~Guard() {
+            if (entries[entry].object != nullptr && --list->depth == 0)
+                compact(*list);
         }
-    } guard{list};
+    } guard{entries, entry, list};
     ++list->depth;
     for (std::size_t i = 0; i < list->records.size(); ++i) {
-        detail::ListenerRecord& rec = *list->records[i];
-        if (rec.removed || rec.serial > snapshot) continue;
+        const detail::ListenerRecord& rec = list->records[i];
+        if (rec.removed || rec.serial > snapshot)
+            continue;
         event.currentTarget_ = this;
-        rec.fn(event);
-        if (event.stoppedImmediate_) break;
+        rec.call(event);
+        if (entries[entry].object == nullptr || event.stoppedImmediate_)
+            break;
     }
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
-    // The path is fixed when the dispatch starts, and every object on it is kept alive.
-    std::vector<std::shared_ptr<EventDispatcher>> keep;
-    std::vector<EventDispatcher*> path;
-    path.push_back(this);
-    if (auto self = weak_from_this().lock()) keep.push_back(std::move(self));
+    // The path is fixed when the dispatch starts, and every object on it that a
+    // shared_ptr owns is kept alive until the dispatch ends: the topmost by a
+    // reference taken now; the others are held by their parents, and a parent
+    // that lets one go during the dispatch hands its reference to the path
+    // (keepWhileActive).
+    auto& entries = active();
+    const std::size_t base = entries.size();
+    struct Release {
+        std::vector<ActiveEntry>& entries;
+        std::size_t base;
+        std::size_t end;
+        ~Release() {
+            // In path order; a destructor run here may dispatch on top of the range.
+            for (std::size_t i = base; i < end; ++i) {
+                if (EventDispatcher* o = entries[i].object)
+                    --o->activeEntries_;
+                entries[i].object = nullptr;
+                std::shared_ptr<EventDispatcher> last = std::move(entries[i].keep);
+            }
+            entries.resize(base);
+        }
+    } release{entries, base, base};
+    EventDispatcher* top = this;
+    pushEntry(entries, this);
+    ++activeEntries_;
+    release.end = entries.size();
     if (event.bubbles()) {
         for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
-            path.push_back(p);
-            if (auto s = p->weak_from_this().lock()) keep.push_back(std::move(s));
+            pushEntry(entries, p);
+            ++p->activeEntries_;
+            release.end = entries.size();
+            top = p;
         }
     }
+    // The target of an event that does not bubble may still have a parent, which
+    // holds it in the same way.
+    if (top->bubbleParent() == nullptr)
+        entries[release.end - 1].keep = top->retain();
     event.resetDispatchState();
     event.defaultPrevented_ = false;
     event.target_ = this;
     if (auto* loop = EventLoop::current(); loop != nullptr && loop->dispatchObserver())
         loop->dispatchObserver()(event, *this);
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        event.phase_ = i == 0 ? EventPhase::AtTarget : EventPhase::Bubbling;
-        path[i]->invokeListeners(event);
-        if (event.stopped_) break;
+    for (std::size_t i = base; i < release.end; ++i) {
+        EventDispatcher* o = entries[i].object;
+        if (o == nullptr)
+            continue;
+        event.phase_ = i == base ? EventPhase::AtTarget : EventPhase::Bubbling;
+        o->invokeAt(event, i);
+        if (event.stopped_)
+            break;
     }
     // Like the platform, the event keeps its target and last phase after the dispatch.
     event.currentTarget_ = nullptr;

@@ -41,16 +41,62 @@ struct ListenerKey {
 
 using Listener = std::function<void(Event&)>;
 
+class EventLoop;
+
 namespace detail {
+// Calls a member-function listener straight from its key (owner and handler), so
+// that such a listener needs no function object. It reads the key before calling:
+// the record holding the key may move while the handler runs.
+using Thunk = void (*)(const ListenerKey&, Event&);
+
 // One registration. Removal during a dispatch only marks it; the record (and the
 // function, which may be running) is dropped when no dispatch is in progress.
 struct ListenerRecord {
     ListenerKey key;
-    Listener fn;
+    Thunk thunk = nullptr;
+    // The general form; boxed so that it stays in place while it runs.
+    std::unique_ptr<Listener> fn;
     std::uint64_t serial = 0;
     bool removed = false;
+
+    void call(Event& event) const {
+        if (thunk != nullptr) {
+            thunk(key, event);
+        } else {
+            Listener* f = fn.get();
+            (*f)(event);
+        }
+    }
 };
 std::uint64_t nextListenerSerial();
+
+// A per-frame listener: kept by the loop it was added under (in the loop's
+// registration order across all objects), indexed by object and key, and chained
+// to its object, so that the object removes and forgets its own in whichever loop
+// they are, at the cost of its own alone.
+struct FrameRecord {
+    ListenerRecord listener;
+    EventDispatcher* dispatcher = nullptr;
+    EventLoop* loop = nullptr;
+    std::size_t slot = 0;
+    // The object's own chain in registration order. A record taken out keeps its
+    // next pointer, so that a walk standing on it goes on.
+    FrameRecord* nextOwn = nullptr;
+    FrameRecord* prevOwn = nullptr;
+};
+
+template <class T, class E>
+void memberThunk(const ListenerKey& key, Event& event) {
+    using M = void (T::*)(E&);
+    M fn;
+    std::memcpy(&fn, key.handler.data(), sizeof(M));
+    T* owner = const_cast<T*>(static_cast<const T*>(key.owner));
+    if constexpr (std::is_same_v<E, Event>) {
+        (owner->*fn)(event);
+    } else if (auto* typed = dynamic_cast<E*>(&event)) {
+        (owner->*fn)(*typed);
+    }
+}
 }  // namespace detail
 
 // The event source of every engine and game object.
@@ -59,10 +105,13 @@ std::uint64_t nextListenerSerial();
 // order over a snapshot: a listener removed during the dispatch and not yet
 // reached is not called; one added during it is first called by the next dispatch.
 // A dispatcher held by a shared_ptr is kept alive until its own dispatch returns,
-// so a handler may drop the last reference to the object that dispatched.
+// so a handler may drop the last reference to the object that dispatched. One held
+// otherwise (on the stack, by unique_ptr) that is destroyed during a dispatch drops
+// out of it safely: its remaining listeners are not called and the event goes on
+// to the objects of the path that are still there.
 //
-// Listeners for Event::ENTER_FRAME are kept by the EventLoop in one list across
-// all objects (the per-frame broadcast); see EventLoop.
+// Listeners for Event::ENTER_FRAME are kept by the EventLoop they were added under,
+// in one list across all objects (the per-frame broadcast); see EventLoop.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     EventDispatcher() = default;
@@ -75,13 +124,7 @@ public:
     template <class T, class E>
     void addEventListener(std::string_view type, T* owner, void (T::*fn)(E&)) {
         static_assert(std::is_base_of_v<Event, E>);
-        addListener(type, ListenerKey::member(owner, fn), [owner, fn](Event& e) {
-            if constexpr (std::is_same_v<E, Event>) {
-                (owner->*fn)(e);
-            } else if (auto* typed = dynamic_cast<E*>(&e)) {
-                (owner->*fn)(*typed);
-            }
-        });
+        addRecord(type, ListenerKey::member(owner, fn), &detail::memberThunk<T, E>, nullptr);
     }
     template <class T, class E>
     void removeEventListener(std::string_view type, T* owner, void (T::*fn)(E&)) {
@@ -113,18 +156,41 @@ public:
     // phase and target left as they are; used by the dispatch and the broadcast.
     void invokeListeners(Event& event);
 
+protected:
+    // A reference that keeps this object alive, or null when no shared_ptr owns it.
+    // Display objects held by a parent answer the parent's reference, which costs
+    // no atomic compare-exchange.
+    virtual std::shared_ptr<EventDispatcher> retain();
+    // Called by a container letting go of a child: while the child is on the path
+    // of a dispatch (or its listeners run), the path keeps it alive.
+    static void keepWhileActive(const std::shared_ptr<EventDispatcher>& object) {
+        if (object->activeEntries_ != 0)
+            keepOnPath(object);
+    }
+
 private:
+    friend class EventLoop;
+
     struct TypeList {
-        std::string type;
-        std::vector<std::unique_ptr<detail::ListenerRecord>> records;
+        detail::TypeKey type = nullptr;
+        std::vector<detail::ListenerRecord> records;
         int depth = 0;
         bool dirty = false;
     };
-    TypeList* find(std::string_view type);
-    const TypeList* find(std::string_view type) const;
+    void addRecord(std::string_view type, const ListenerKey& key, detail::Thunk thunk, Listener fn);
+    TypeList* find(detail::TypeKey type) const;
+    // invokeListeners with this object's entry on the list of objects being
+    // dispatched to already made.
+    void invokeAt(Event& event, std::size_t entry);
     static void compact(TypeList& list);
+    void forgetFrameListeners();
+    static void keepOnPath(const std::shared_ptr<EventDispatcher>& object);
 
     std::vector<std::unique_ptr<TypeList>> lists_;
+    detail::FrameRecord* firstFrame_ = nullptr;
+    detail::FrameRecord* lastFrame_ = nullptr;
+    // Entries of this object on the list of objects being dispatched to.
+    unsigned activeEntries_ = 0;
 };
 
 }  // namespace engine

@@ -79,24 +79,23 @@ public:
     void setClock(std::unique_ptr<LocalClock> c) { clock_ = std::move(c); }
 
     // --- used by EventDispatcher for Event::ENTER_FRAME -----------------------
-    void addFrameListener(EventDispatcher* d, const ListenerKey& key, Listener fn);
-    void removeFrameListener(const EventDispatcher* d, const ListenerKey& key);
-    bool hasFrameListener(const EventDispatcher* d, const ListenerKey& key) const;
-    bool hasFrameListener(const EventDispatcher* d) const;
-    void forgetDispatcher(const EventDispatcher* d);
-    void invokeFrameListenersOf(EventDispatcher* d, Event& event);
-    std::size_t frameListenerCount() const;
+    // A record knows its loop and its object, so removing or forgetting one reaches
+    // only them (the cost is the object's own listeners), whichever loop is current.
+    void attachFrameListener(EventDispatcher* d, const ListenerKey& key, detail::Thunk thunk,
+                             Listener fn);
+    static void detachFrameListener(detail::FrameRecord* record);
+    // The object's live record for the key, in whichever loop, or nullptr.
+    static detail::FrameRecord* findFrameListener(const EventDispatcher* d, const ListenerKey& key);
+    // The object's own per-frame listeners, for an ENTER_FRAME event dispatched to it.
+    static void invokeFrameListenersOf(EventDispatcher* d, Event& event);
+    std::size_t frameListenerCount() const { return liveFrames_; }
 
 private:
-    struct FrameRecord {
-        EventDispatcher* dispatcher = nullptr;
-        ListenerKey key;
-        Listener fn;
-        std::uint64_t serial = 0;
-        bool removed = false;
-    };
     void broadcastEnterFrame();
-    void compactFrameListeners();
+    void dropFrameListeners();
+    void release(detail::FrameRecord* record);
+    static void unlinkFromOwner(detail::FrameRecord* record);
+    struct FrameCalls;
 
     CurrentInstance<EventLoop> instance_{this};
     double frameRate_ = 24;
@@ -107,9 +106,11 @@ private:
     DispatchObserver dispatchObserver_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<LocalClock> clock_;
-    std::vector<std::unique_ptr<FrameRecord>> frameListeners_;
-    int broadcastDepth_ = 0;
-    bool frameDirty_ = false;
+    // Per-frame listeners in registration order; a record taken out leaves a null
+    // slot, erased once they are half the list (so taking one out costs O(1)).
+    std::vector<detail::FrameRecord*> frameOrder_;
+    std::size_t liveFrames_ = 0;
+    std::size_t vacantFrames_ = 0;
     Event enterFrame_{Event::ENTER_FRAME};
 };
 

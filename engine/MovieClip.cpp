@@ -133,7 +133,7 @@ void MovieClip::advancePlayingClips() {
         if (clip == nullptr || !clip->playing_)
             continue;
         // Keep the clip alive through its own script.
-        auto guard = clip->weak_from_this().lock();
+        auto guard = clip->retain();
         try {
             clip->advance();
         } catch (const std::exception& e) {

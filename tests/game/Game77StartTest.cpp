@@ -99,6 +99,7 @@ TEST_F(Game77StartTest, AGameDestroyedUnderAnotherRuntimeLeavesNoListenerOnItsOw
     EXPECT_TRUE(world.driver().back());  // nobody takes the key: it is the system's
     world.driver().deactivate();
     world.driver().activate();
+    tick(5);
 }
 
 struct PlatformCase {
