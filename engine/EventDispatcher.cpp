@@ -31,10 +31,15 @@ void pushEntry(std::vector<ActiveEntry>& entries, EventDispatcher* object) {
     entries.emplace_back().object = object;
 }
 
-std::vector<ActiveEntry>& active() {
-    // Never destroyed: objects may still be destroyed while statics are torn down.
-    static auto* entries = new std::vector<ActiveEntry>;
-    return *entries;
+// Never destroyed: objects may still be destroyed while statics are torn down. A
+// plain pointer made on first use (zero before any static constructor runs), so
+// that reaching it costs no guard on every object of a path.
+std::vector<ActiveEntry>* g_active = nullptr;
+
+inline std::vector<ActiveEntry>& active() {
+    if (g_active == nullptr) [[unlikely]]
+        g_active = new std::vector<ActiveEntry>;
+    return *g_active;
 }
 
 // Set once the first per-frame listener is added; until then no event can reach one.
@@ -204,11 +209,11 @@ void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
     TypeList* list = find(type);
     if (list == nullptr)
         return;
-    // Index-based walk: records appended during the dispatch are not reached
-    // (their serial is newer); records are only erased at depth 0, so indices stay
-    // valid while handlers add and remove listeners. This object's entry on the
-    // active list tells whether a handler destroyed it.
-    const std::uint64_t snapshot = detail::nextListenerSerial();
+    // Index-based walk over the records there when it starts: records are only
+    // appended, and only erased at depth 0, so those added during the dispatch lie
+    // past `count` and indices stay valid while handlers add and remove listeners.
+    // This object's entry on the active list tells whether a handler destroyed it.
+    const std::size_t count = list->records.size();
     auto& entries = active();
     // The depth must come back down even when a listener throws, or removed
     // records would never be dropped.
@@ -222,9 +227,9 @@ void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
         }
     } guard{entries, entry, list};
     ++list->depth;
-    for (std::size_t i = 0; i < list->records.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const detail::ListenerRecord& rec = list->records[i];
-        if (rec.removed || rec.serial > snapshot)
+        if (rec.removed)
             continue;
         event.currentTarget_ = this;
         rec.call(event);
