@@ -23,6 +23,8 @@ void DisplayObject::setName(std::string_view name) {
     name_.assign(name);
     nameHash_ = textHash(name_);
     defaultNumber_ = 0;
+    if (parent_ != nullptr)
+        parent_->nameKeys_[indexInParent_] = nameHash_;
 }
 
 void DisplayObject::makeDefaultName() const {

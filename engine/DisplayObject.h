@@ -48,6 +48,15 @@ public:
             return defaultNumber_ == q.defaultNumber;
         return nameHash_ == q.hash && name_ == q.text;
     }
+    // What a parent keeps of the name to scan its children without visiting them:
+    // the hash of the text, or for a default name a key made from its number. Equal
+    // names have equal keys; equal keys are confirmed by hasName.
+    std::uint64_t nameKey() const {
+        return defaultNumber_ != 0 ? defaultNameKey(defaultNumber_) : nameHash_;
+    }
+    static std::uint64_t defaultNameKey(unsigned long number) {
+        return (static_cast<std::uint64_t>(number) * 0x9e3779b97f4a7c15ULL) ^ 0x5bd1e9955bd1e995ULL;
+    }
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is on, or nullptr when it is not on the display list.

@@ -120,7 +120,14 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
     if (child->parent_ != nullptr)
         child->parent_->removeChild(child.get());
     index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    nameKeys_.insert(nameKeys_.begin() + at, child->nameKey());
+    try {
+        children_.insert(children_.begin() + at, child);
+    } catch (...) {
+        nameKeys_.erase(nameKeys_.begin() + at);
+        throw;
+    }
     child->parent_ = this;
     renumber(index);
 }
@@ -141,6 +148,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t
         throw std::out_of_range("removeChildAt: index out of range");
     std::shared_ptr<DisplayObject> child = std::move(children_[index]);
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    nameKeys_.erase(nameKeys_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
     renumber(index);
     keepWhileActive(child);
@@ -154,12 +162,24 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t in
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
-    // In child order, so the first child of the name wins; names are compared by
-    // hash first and default names by number, never by building their text.
+    // In child order, so the first child of the name wins. The scan runs over the
+    // kept keys (a text may be asked as itself or as a default name's number), and
+    // only a child whose key matches is asked; default names are never made text.
     const NameQuery query(name);
-    for (const auto& c : children_)
-        if (c->hasName(query))
-            return c;
+    const auto first = nameKeys_.begin();
+    const auto last = nameKeys_.end();
+    auto confirmed = [&](auto at) { return children_[static_cast<std::size_t>(at - first)]; };
+    if (query.defaultNumber == 0) {
+        for (auto at = std::find(first, last, query.hash); at != last;
+             at = std::find(at + 1, last, query.hash))
+            if (confirmed(at)->hasName(query))
+                return confirmed(at);
+        return nullptr;
+    }
+    const std::uint64_t asDefault = defaultNameKey(query.defaultNumber);
+    for (auto at = first; at != last; ++at)
+        if ((*at == query.hash || *at == asDefault) && confirmed(at)->hasName(query))
+            return confirmed(at);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,8 @@ private:
     std::string wrongClassMessage(std::string_view path) const;
 
     ChildList children_;
+    // nameKey() of each child, in child order, for getChildByName.
+    std::vector<std::uint64_t, detail::ChildAllocator<std::uint64_t>> nameKeys_;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
 };

@@ -106,6 +106,16 @@ TEST_F(ChildNameTest, IndicesFollowInsertionsAndRemovals) {
     EXPECT_THROW(box->getChildIndex(nullptr), std::invalid_argument);
     box->removeChild(kids[2].get());
     EXPECT_EQ(box->getChildIndex(kids[0].get()), 1u);
+    // Lookup follows names changed after the moves, in and out of the list.
+    kids[0]->setName("renamed");
+    kids[2]->setName("k4");
+    box->addChildAt(kids[2], 0);  // k4(kids[2]) k4 renamed
+    EXPECT_EQ(box->getChildByName("renamed"), kids[0]);
+    EXPECT_EQ(box->getChildByName("k0"), nullptr);
+    EXPECT_EQ(box->getChildByName("k4"), kids[2]);
+    kids[2]->setName("k2");
+    EXPECT_EQ(box->getChildByName("k4"), kids[4]);
+    EXPECT_EQ(box->getChildByName("k2"), kids[2]);
 }
 
 }  // namespace
