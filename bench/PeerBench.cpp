@@ -280,32 +280,33 @@ Result timeOp(Fixture& fx, const Timing& t) {
     return r;
 }
 
+// Brings the fixture to its checked start, checks it, times it, checks it again.
+template <class Fixture, class Prepare>
+Result checkedTiming(Fixture& fx, Prepare prepare, const Timing& t) {
+    prepare(fx);
+    fx.verify();
+    Result r = timeOp(fx, t);
+    fx.verify();
+    return r;
+}
+
 Result runWorkload(const std::string& name, const Timing& t) {
-    if (name == "tick") {
-        TickFixture fx(50, 2);
+    auto warmOps = [](auto& fx) {
         for (int i = 0; i < 25; ++i)
             fx.op();
-        fx.verify();
-        Result r = timeOp(fx, t);
-        fx.verify();
-        return r;
+    };
+    if (name == "tick") {
+        TickFixture fx(50, 2);
+        return checkedTiming(fx, warmOps, t);
     }
     if (name == "bubble") {
         BubbleFixture fx;
-        fx.firstDispatch();
-        fx.verify();
-        Result r = timeOp(fx, t);
-        fx.verify();
-        return r;
+        return checkedTiming(
+            fx, [](BubbleFixture& f) { f.firstDispatch(); }, t);
     }
     if (name == "make") {
         MakeFixture fx;
-        for (int i = 0; i < 25; ++i)
-            fx.op();
-        fx.verify();
-        Result r = timeOp(fx, t);
-        fx.verify();
-        return r;
+        return checkedTiming(fx, warmOps, t);
     }
     throw std::invalid_argument("unknown workload " + name);
 }
