@@ -168,7 +168,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
     const NameQuery query(name);
     const auto first = nameKeys_.begin();
     const auto last = nameKeys_.end();
-    auto confirmed = [&](auto at) { return children_[static_cast<std::size_t>(at - first)]; };
+    // A reference: the scan itself takes no count on the children it asks.
+    auto confirmed = [&](auto at) -> const std::shared_ptr<DisplayObject>& {
+        return children_[static_cast<std::size_t>(at - first)];
+    };
     if (query.defaultNumber == 0) {
         for (auto at = std::find(first, last, query.hash); at != last;
              at = std::find(at + 1, last, query.hash))
