@@ -290,6 +290,20 @@ TEST_F(StatusDecoderTest, ALongBrokenLevelIsQuotedBoundedAndEscaped) {
     EXPECT_THAT(lines[1], ::testing::EndsWith("... (100007 bytes)"));
 }
 
+TEST_F(StatusDecoderTest, AHostileCodeIsQuotedBoundedAndEscaped) {
+    const std::string code = "X\nfake line\x1b[2J" + std::string(100000, 'C');
+    status(code, "{}");
+    EXPECT_THAT(heard, IsEmpty());
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_LT(line.size(), 250u) << line.substr(0, 300);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    }
+    EXPECT_THAT(lines[0], ::testing::StartsWith("onExtStatus: X\\nfake line\\x1b[2J"));
+}
+
 TEST_F(StatusDecoderTest, ALevelWithoutSecretsIsLoggedExactlyAsReceived) {
     status("GAME_VERSION_STATUS", R"({ "status" : "ok" })");
     EXPECT_EQ(logLines()[0], R"(onExtStatus: GAME_VERSION_STATUS == { "status" : "ok" })");

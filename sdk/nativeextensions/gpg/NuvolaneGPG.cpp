@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/EventLoop.h"
+#include "engine/InputQuote.h"
 #include "engine/Json.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
@@ -170,13 +171,15 @@ void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
             payload = std::move(*decoded);
     }
 
-    std::string line = "statusevent:" + code + "/" + sdk::LogMask::level(level);
+    // The code comes from the native side as it is: shown bounded and escaped.
+    const std::string shownCode = engine::InputQuote::bounded(code);
+    std::string line = "statusevent:" + shownCode + "/" + sdk::LogMask::level(level);
     if (logCallback_)
         logCallback_(line);
     Log(line);
     if (!parses) {
         // Only this status is lost. The parser's text is left out: it may quote the level.
-        Log("statusevent:" + code + " dropped: its level is not valid JSON");
+        Log("statusevent:" + shownCode + " dropped: its level is not valid JSON");
         return;
     }
 

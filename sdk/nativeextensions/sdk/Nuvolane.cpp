@@ -5,28 +5,28 @@
 #include "engine/Application.h"
 #include "engine/EventLoop.h"
 #include "engine/ImageLoader.h"
+#include "engine/InputQuote.h"
 #include "engine/Keyboard.h"
 #include "engine/ProgressEvent.h"
 #include "engine/Runtime.h"
 #include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/StatusDecoder.h"
 #include "sdk/nativeextensions/sdk/constants/DefaultTrackingEvents.h"
+#include "sdk/nativeextensions/sdk/data/dailybonus/NuvolaneDailyBonus.h"
+#include "sdk/nativeextensions/sdk/data/playerdata/UniquePlayerItemData.h"
 #include "sdk/nativeextensions/sdk/events/Payload.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/ImageLoadEvent.h"
 #include "sdk/nativeextensions/sdk/events/imageloading/VRTEvents.h"
 #include "sdk/nativeextensions/sdk/helpers/DateHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/NativeCall.h"
 #include "sdk/nativeextensions/sdk/helpers/TrackingParams.h"
+#include "sdk/nativeextensions/sdk/helpers/dailybonus/DailyBonus.h"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/NuvolaneGameDataHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/packages/PackagesHelper.h"
-#include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerDataHelper.h"
-#include "sdk/nativeextensions/sdk/helpers/promotions/PromotionsHelper.h"
-#include "sdk/nativeextensions/sdk/data/dailybonus/NuvolaneDailyBonus.h"
-#include "sdk/nativeextensions/sdk/data/playerdata/UniquePlayerItemData.h"
-#include "sdk/nativeextensions/sdk/helpers/NativeCall.h"
-#include "sdk/nativeextensions/sdk/helpers/dailybonus/DailyBonus.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/Inventory.h"
+#include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerDataHelper.h"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/UniquePlayerItem.h"
+#include "sdk/nativeextensions/sdk/helpers/promotions/PromotionsHelper.h"
 
 namespace nativeextensions::sdk {
 
@@ -461,8 +461,7 @@ void Nuvolane::AddUniqueItemToInventory(const UniqueItemPtr& uniquePlayerItem, c
 
 void Nuvolane::UpdateUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,
                                              const Text& reason, const Text& location,
-                                             const Text& reasonDetails,
-                                             const Text& transactionId) {
+                                             const Text& reasonDetails, const Text& transactionId) {
     sendUniqueItem("UpdateUniqueItemFromInventory", "ffiUpdateUniqueItemFromInventory",
                    uniquePlayerItem, reason, location, reasonDetails, transactionId);
 }
@@ -477,7 +476,8 @@ void Nuvolane::sendUniqueItem(const char* operation, const char* function,
     if (!uniquePlayerItem)
         throw std::invalid_argument(NULL_UNIQUE_ITEM_ERROR);
     const auto itemText = uniqueItemRecord(GameData.get(), *uniquePlayerItem).toJSONString();
-    callNative(function, NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
+    callNative(function,
+               NativeCall::args(itemText, reason, location, reasonDetails, transactionId));
 }
 
 void Nuvolane::RemoveUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem,
@@ -624,7 +624,7 @@ void Nuvolane::onExtStatus(engine::StatusEvent& e) {
     // One failed status ends here, with one line: the app and later statuses go on.
     auto failed = [&](const std::string& what) {
         try {
-            Log("onExtStatus " + e.code() + " failed: " + what);
+            Log("onExtStatus " + engine::InputQuote::bounded(e.code()) + " failed: " + what);
         } catch (...) {
             // Only the native log is lost; the trace line is already written.
         }

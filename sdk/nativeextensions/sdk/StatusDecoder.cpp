@@ -3,6 +3,7 @@
 #include <map>
 #include <type_traits>
 
+#include "engine/InputQuote.h"
 #include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
@@ -274,11 +275,13 @@ std::unique_ptr<engine::Event> StatusDecoder::build(const std::string& code,
 
 void StatusDecoder::handle(Nuvolane& facade, const std::string& code,
                            const std::optional<std::string>& level) {
-    Nuvolane::Log("onExtStatus: " + code + " == " + LogMask::level(level));
+    // The code comes from the native side as it is: shown bounded and escaped.
+    const std::string shownCode = engine::InputQuote::bounded(code);
+    Nuvolane::Log("onExtStatus: " + shownCode + " == " + LogMask::level(level));
     engine::json::Value payload;
     if (level) {
         payload = helpers::JSONHelper::JsonDecodeString(level);
-        Nuvolane::Log("onExtStatus " + code + " params: " + LogMask::jsonText(payload));
+        Nuvolane::Log("onExtStatus " + shownCode + " params: " + LogMask::jsonText(payload));
     }
     const Row* row = find(code);
     if (!row)

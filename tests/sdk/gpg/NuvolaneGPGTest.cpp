@@ -554,6 +554,20 @@ TEST_F(GpgFixture, EveryStatusIsLoggedAndGoesBareToTheLogCallback) {
                             "[NuvolaneVRTGPG] statusevent:SIGNED_OUT/null"));
 }
 
+TEST_F(GpgFixture, AHostileCodeIsLoggedBoundedAndEscaped) {
+    std::vector<std::string> callbackLines;
+    auto games = start({}, [&](const std::string& line) { callbackLines.push_back(line); });
+    service().raise("X\nfake line\x1b[2J" + std::string(100000, 'C'), std::string("{}"));
+    deliver();
+    ASSERT_EQ(callbackLines.size(), 1u);
+    EXPECT_LT(callbackLines[0].size(), 250u);
+    EXPECT_THAT(callbackLines[0], ::testing::StartsWith("statusevent:X\\nfake line\\x1b[2J"));
+    for (const auto& line : traces) {
+        EXPECT_LT(line.size(), 300u);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
 TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
     std::vector<std::string> callbackLines;
     Config c = signedIn(true);
