@@ -111,7 +111,6 @@ void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, d
     rec.thunk = thunk;
     if (thunk == nullptr)
         rec.fn = std::make_unique<Listener>(std::move(fn));
-    rec.serial = detail::nextListenerSerial();
     list->records.push_back(std::move(rec));
 }
 

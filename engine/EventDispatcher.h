@@ -56,6 +56,7 @@ struct ListenerRecord {
     Thunk thunk = nullptr;
     // The general form; boxed so that it stays in place while it runs.
     std::unique_ptr<Listener> fn;
+    // Per-frame records only: an object's own walk skips records newer than its start.
     std::uint64_t serial = 0;
     bool removed = false;
 

@@ -39,7 +39,6 @@ namespace {
 constexpr const char* PRESS = MouseEvent::MOUSE_DOWN;
 constexpr const char* ENTER_FRAME = Event::ENTER_FRAME;
 
-constexpr std::size_t INFO_SIZE = 8;
 constexpr std::int32_t LOWEST_SCORE = 1200;    // a win after the clock's cap with many presses
 constexpr std::int32_t HIGHEST_SCORE = 10699;  // 1000 + 299 + 6200 + 3200
 constexpr std::int32_t DIALOG_QUESTION_FRAME = 6;
@@ -53,14 +52,6 @@ constexpr std::int32_t DIALOG_STATE = 5;
 constexpr std::int32_t LEVEL_STATE = 10;
 constexpr std::int32_t OVERLAY_OFFSET = 100;
 constexpr std::int32_t SWALLOWED = -1;
-
-// A new slot's "info": the reserved positions 2, 3 and 7 take these fixed values.
-List newInfo() {
-    return List{Value(std::int32_t{1}), Value(std::int32_t{0}),
-                Value(false),           Value(std::int32_t{0}),
-                Value(false),           Value(true),
-                Value(std::int32_t{0}), Value(false)};
-}
 
 // What a stored value means as a condition: absent, null, false, 0 and "" do not hold.
 bool holds(const Value* v) {
@@ -319,6 +310,13 @@ void game77::activateALL(Event&) {
 // The stored slot is outside input: a field that is missing, of another type, a
 // list of another length or a value out of its range reads as its initial value,
 // so no index taken from it leaves its table, and the next save writes a whole slot.
+engine::StorageValue::List game77::newSlotInfo() {
+    return List{Value(std::int32_t{1}), Value(std::int32_t{0}),
+                Value(false),           Value(std::int32_t{0}),
+                Value(false),           Value(true),
+                Value(std::int32_t{0}), Value(false)};
+}
+
 void game77::readSlot() {
     auto& slot = *polschetchik;
     if (!holds(slot.get("info"))) {
@@ -327,7 +325,7 @@ void game77::readSlot() {
         return;
     }
     const List* info = listOf(slot, "info", INFO_SIZE);
-    _info = info ? *info : newInfo();
+    _info = info ? *info : newSlotInfo();
     const List& in = _info;
     P::OPENED_LEVELS = intIn(in[0], 1, P::LOSS_SLOTS, 1);
     P::LANGUAGE_GAME = intIn(in[1], 0, P::LANGUAGES - 1, 0);
@@ -352,7 +350,7 @@ void game77::readSlot() {
 
 void game77::SOHRANENIE() {
     if (_info.size() != INFO_SIZE)
-        _info = newInfo();
+        _info = newSlotInfo();
     _info[0] = Value(P::OPENED_LEVELS);
     _info[1] = Value(P::LANGUAGE_GAME);
     _info[4] = Value(P::LOOSE_EVERY_LEVEL);

@@ -40,6 +40,10 @@ public:
     static constexpr std::int32_t SPLASH_FRAMES = 100;
     static constexpr std::int32_t DIALOG_CLOSE_FRAMES = 10;
     static constexpr std::int32_t CLOCK_LIMIT = 6000;
+    // The save slot's "info" list: its length, and a new slot's (slots 1..1 open,
+    // language 0; the reserved positions 2, 3 and 7 take fixed values).
+    static constexpr std::size_t INFO_SIZE = 8;
+    static engine::StorageValue::List newSlotInfo();
 
     // Binds every clip class of the game to its symbol; create() runs it first.
     static void registerClips(engine::Library& library);

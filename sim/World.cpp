@@ -76,18 +76,6 @@ int daysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
-// A new slot's "info", as the game makes one; position 0 and 1 set.
-StorageValue::List newInfo(int openedLevels, int language) {
-    return StorageValue::List{StorageValue(std::int32_t{openedLevels}),
-                              StorageValue(std::int32_t{language}),
-                              StorageValue(false),
-                              StorageValue(std::int32_t{0}),
-                              StorageValue(false),
-                              StorageValue(true),
-                              StorageValue(std::int32_t{0}),
-                              StorageValue(false)};
-}
-
 }  // namespace
 
 SdkNativeSide::Settings World::defaultSdkSettings() {
@@ -311,7 +299,8 @@ void World::writeOpenedLevels(int n) {
     // as a later start does: read from the stored bytes.
     engine::StorageSlot slot(game::game77::SLOT_NAME, backend_);
     const StorageValue* info = slot.get("info");
-    if (info != nullptr && info->type() == StorageValue::Type::List && info->asList().size() == 8) {
+    if (info != nullptr && info->type() == StorageValue::Type::List &&
+        info->asList().size() == game::game77::INFO_SIZE) {
         StorageValue::List kept = info->asList();
         kept[0] = StorageValue(std::int32_t{n});
         slot.set("info", StorageValue(std::move(kept)));
@@ -323,7 +312,10 @@ void World::writeOpenedLevels(int n) {
         const std::int32_t language = P::LANGUAGE_GAME;
         P::LANGUAGE_GAME = keep;
         slot.clear();
-        slot.set("info", StorageValue(newInfo(n, language)));
+        StorageValue::List fresh = game::game77::newSlotInfo();
+        fresh[0] = StorageValue(std::int32_t{n});
+        fresh[1] = StorageValue(language);
+        slot.set("info", StorageValue(std::move(fresh)));
         slot.set("scores", StorageValue(StorageValue::List(static_cast<std::size_t>(P::SLOTS),
                                                            StorageValue(std::int32_t{0}))));
         slot.set("loose", StorageValue(StorageValue::List(static_cast<std::size_t>(P::LOSS_SLOTS),
