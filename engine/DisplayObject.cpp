@@ -1,6 +1,7 @@
 #include "engine/DisplayObject.h"
 
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "engine/DisplayObjectContainer.h"
@@ -20,8 +21,10 @@ DisplayObject::DisplayObject(NotInteractive)
     : defaultNumber_(++g_instanceCounter), mouseEnabled_(false) {}
 
 void DisplayObject::setName(std::string_view name) {
+    // Hashed from the caller's text: read back from name_ just after the copy, its
+    // last word would wait on the bytes just stored.
+    nameHash_ = textHash(name);
     name_.assign(name);
-    nameHash_ = textHash(name_);
     defaultNumber_ = 0;
     if (parent_ != nullptr)
         parent_->nameKeys_[indexInParent_] = nameHash_;
@@ -34,8 +37,15 @@ void DisplayObject::makeDefaultName() const {
 
 DisplayObject::NameQuery::NameQuery(std::string_view name)
     : text(name), hash(textHash(name)), defaultNumber(0) {
-    if (name.size() > kDefaultPrefix.size() && name.starts_with(kDefaultPrefix) &&
-        name[kDefaultPrefix.size()] != '0') {
+    // The prefix is one word, compared as one.
+    static_assert(kDefaultPrefix.size() == 8);
+    std::uint64_t word = 0;
+    std::uint64_t prefix = 0;
+    if (name.size() > 8) {
+        std::memcpy(&word, name.data(), 8);
+        std::memcpy(&prefix, kDefaultPrefix.data(), 8);
+    }
+    if (name.size() > 8 && word == prefix && name[kDefaultPrefix.size()] != '0') {
         const char* first = name.data() + kDefaultPrefix.size();
         const char* last = name.data() + name.size();
         unsigned long n = 0;
@@ -102,10 +112,6 @@ std::string DisplayObject::path() const {
         s += (*it)->name();
     }
     return s.empty() ? "stage" : s;
-}
-
-EventDispatcher* DisplayObject::bubbleParent() const {
-    return parent_;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/Point.h"
+#include "engine/TextHash.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ public:
     bool hasName(const NameQuery& q) const {
         if (defaultNumber_ != 0)
             return defaultNumber_ == q.defaultNumber;
-        return nameHash_ == q.hash && name_ == q.text;
+        return nameHash_ == q.hash && sameText(name_, q.text);
     }
     // What a parent keeps of the name to scan its children without visiting them:
     // the hash of the text, or for a default name a key made from its number. Equal
@@ -98,9 +99,6 @@ public:
         auto p = weak_from_this().lock();
         return std::dynamic_pointer_cast<T>(p);
     }
-
-    // Bubbling goes from the object through every ancestor to the stage.
-    EventDispatcher* bubbleParent() const override;
 
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }

@@ -101,6 +101,7 @@ DisplayObject* hit(DisplayObject& o, Point global) {
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& child : children_) {
         child->parent_ = nullptr;
+        setBubbleParent(*child, nullptr);
         keepWhileActive(child);
     }
 }
@@ -129,6 +130,7 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
         throw;
     }
     child->parent_ = this;
+    setBubbleParent(*child, this);
     renumber(index);
 }
 
@@ -150,6 +152,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     nameKeys_.erase(nameKeys_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
+    setBubbleParent(*child, nullptr);
     renumber(index);
     keepWhileActive(child);
     return child;
@@ -161,7 +164,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t in
     return children_[index];
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildByName(
+    std::string_view name) const {
+    // Never destroyed: lookups may still run while statics are torn down.
+    static const auto* noChild = new std::shared_ptr<DisplayObject>;
+    const std::shared_ptr<DisplayObject>& none = *noChild;
     // In child order, so the first child of the name wins. The scan runs over the
     // kept keys (a text may be asked as itself or as a default name's number), and
     // only a child whose key matches is asked; default names are never made text.
@@ -177,13 +184,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
              at = std::find(at + 1, last, query.hash))
             if (confirmed(at)->hasName(query))
                 return confirmed(at);
-        return nullptr;
+        return none;
     }
     const std::uint64_t asDefault = defaultNameKey(query.defaultNumber);
     for (auto at = first; at != last; ++at)
         if ((*at == query.hash || *at == asDefault) && confirmed(at)->hasName(query))
             return confirmed(at);
-    return nullptr;
+    return none;
 }
 
 std::size_t DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {

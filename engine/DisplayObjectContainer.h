@@ -67,8 +67,9 @@ public:
     // std::out_of_range for an index that holds no child.
     std::shared_ptr<DisplayObject> removeChildAt(std::size_t index);
     std::shared_ptr<DisplayObject> getChildAt(std::size_t index) const;
-    // The first child with the name, or nullptr.
-    std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+    // The first child with the name, or a null reference. It is the container's own
+    // reference, valid until its children change: copy it to keep the child.
+    const std::shared_ptr<DisplayObject>& getChildByName(std::string_view name) const;
     // std::invalid_argument when it is not a child.
     std::size_t getChildIndex(const DisplayObject* child) const;
     std::size_t numChildren() const { return children_.size(); }

@@ -1,5 +1,7 @@
 #include "engine/Event.h"
 
+#include <array>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -45,13 +47,45 @@ TypeTable& typeTable() {
     return *table;
 }
 
-}  // namespace
+// Recent lookups of short types: a new event of a type in use finds its key by
+// its words, without hashing the text or comparing it byte by byte. Only found
+// keys are kept, and interned keys live for the run.
+struct RecentTypes {
+    struct Entry {
+        ShortWords words;
+        TypeKey key = nullptr;
+    };
+    std::array<Entry, 16> entries{};
+    static std::size_t slot(const ShortWords& w) {
+        return static_cast<std::size_t>(((w.a ^ (w.b << 7) ^ w.n) * 0x9e3779b97f4a7c15ULL) >> 60);
+    }
+};
 
-TypeKey findType(std::string_view type) {
+RecentTypes& recentTypes() {
+    static RecentTypes* recent = new RecentTypes;
+    return *recent;
+}
+
+TypeKey findInTable(std::string_view type) {
     const TypeTable& t = typeTable();
     if (t.slots.empty())
         return nullptr;
     return t.slots[t.probe(type, textHash(type))];
+}
+
+}  // namespace
+
+TypeKey findType(std::string_view type) {
+    ShortWords w;
+    if (!shortWords(type, w))
+        return findInTable(type);
+    RecentTypes::Entry& e = recentTypes().entries[RecentTypes::slot(w)];
+    if (e.key != nullptr && e.words == w)
+        return e.key;
+    const TypeKey key = findInTable(type);
+    if (key != nullptr)
+        e = {w, key};
+    return key;
 }
 
 TypeKey internType(std::string_view type) {
@@ -70,8 +104,8 @@ TypeKey internType(std::string_view type) {
 
 }  // namespace detail
 
-Event::Event(std::string type, bool bubbles, bool cancelable)
-    : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+Event::Event(std::string_view type, bool bubbles, bool cancelable)
+    : type_(type), bubbles_(bubbles), cancelable_(cancelable) {}
 
 std::unique_ptr<Event> Event::clone() const {
     auto copy = std::make_unique<Event>(type_, bubbles_, cancelable_);

@@ -35,7 +35,8 @@ public:
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* COMPLETE = "complete";
 
-    explicit Event(std::string type, bool bubbles = false, bool cancelable = false);
+    // The type is copied once (types are short texts, kept in place).
+    explicit Event(std::string_view type, bool bubbles = false, bool cancelable = false);
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;

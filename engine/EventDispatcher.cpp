@@ -78,8 +78,8 @@ std::shared_ptr<EventDispatcher> EventDispatcher::retain() {
 
 EventDispatcher::TypeList* EventDispatcher::find(detail::TypeKey type) const {
     for (const auto& l : lists_)
-        if (l->type == type)
-            return l.get();
+        if (l.type == type)
+            return l.list.get();
     return nullptr;
 }
 
@@ -99,9 +99,10 @@ void EventDispatcher::addRecord(std::string_view type, const ListenerKey& key, d
     const detail::TypeKey k = detail::internType(type);
     TypeList* list = find(k);
     if (list == nullptr) {
-        lists_.push_back(std::make_unique<TypeList>());
-        list = lists_.back().get();
-        list->type = k;
+        auto made = std::make_unique<TypeList>();
+        made->type = k;
+        list = made.get();
+        lists_.push_back({k, std::move(made)});
     }
     for (const auto& r : list->records)
         if (!r.removed && r.key == key)
@@ -158,12 +159,13 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 void EventDispatcher::removeAllListeners() {
-    for (auto& l : lists_) {
-        for (auto& r : l->records)
+    for (auto& slot : lists_) {
+        TypeList& l = *slot.list;
+        for (auto& r : l.records)
             r.removed = true;
-        l->dirty = true;
-        if (l->depth == 0)
-            compact(*l);
+        l.dirty = true;
+        if (l.depth == 0)
+            compact(l);
     }
     forgetFrameListeners();
 }
@@ -205,29 +207,31 @@ void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
         EventLoop::invokeFrameListenersOf(this, event);
         return;
     }
-    TypeList* list = find(type);
-    if (list == nullptr)
-        return;
+    if (TypeList* list = find(type))
+        invokeList(event, *list, entry);
+}
+
+void EventDispatcher::invokeList(Event& event, TypeList& list, std::size_t entry) {
     // Index-based walk over the records there when it starts: records are only
     // appended, and only erased at depth 0, so those added during the dispatch lie
     // past `count` and indices stay valid while handlers add and remove listeners.
     // This object's entry on the active list tells whether a handler destroyed it.
-    const std::size_t count = list->records.size();
+    const std::size_t count = list.records.size();
     auto& entries = active();
     // The depth must come back down even when a listener throws, or removed
     // records would never be dropped.
     struct Guard {
         std::vector<ActiveEntry>& entries;
         std::size_t entry;
-        TypeList* list;
+        TypeList& list;
         ~Guard() {
-            if (entries[entry].object != nullptr && --list->depth == 0)
-                compact(*list);
+            if (entries[entry].object != nullptr && --list.depth == 0)
+                compact(list);
         }
     } guard{entries, entry, list};
-    ++list->depth;
+    ++list.depth;
     for (std::size_t i = 0; i < count; ++i) {
-        const detail::ListenerRecord& rec = list->records[i];
+        const detail::ListenerRecord& rec = list.records[i];
         if (rec.removed)
             continue;
         event.currentTarget_ = this;
@@ -260,33 +264,47 @@ bool EventDispatcher::dispatchEvent(Event& event) {
             entries.resize(base);
         }
     } release{entries, base, base};
+    // The path is counted first and its entries made at once.
     EventDispatcher* top = this;
-    pushEntry(entries, this);
-    ++activeEntries_;
-    release.end = entries.size();
-    if (event.bubbles()) {
-        for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
-            pushEntry(entries, p);
-            ++p->activeEntries_;
-            release.end = entries.size();
+    std::size_t length = 1;
+    if (event.bubbles())
+        for (EventDispatcher* p = bubbleParent_; p != nullptr; p = p->bubbleParent_, ++length)
             top = p;
+    entries.resize(base + length);
+    release.end = base + length;
+    {
+        EventDispatcher* o = this;
+        for (std::size_t i = base; i < release.end; ++i, o = o->bubbleParent_) {
+            entries[i].object = o;
+            ++o->activeEntries_;
         }
     }
     // The target of an event that does not bubble may still have a parent, which
     // holds it in the same way.
-    if (top->bubbleParent() == nullptr)
-        entries[release.end - 1].keep = top->retain();
+    // (Swapped in, not assigned: assigning reads the new reference back as one
+    // wide word just after it was written in halves, a stalled load.)
+    if (top->bubbleParent() == nullptr) {
+        std::shared_ptr<EventDispatcher> keep = top->weak_from_this().lock();
+        entries[release.end - 1].keep.swap(keep);
+    }
     event.resetDispatchState();
     event.defaultPrevented_ = false;
     event.target_ = this;
     if (auto* loop = EventLoop::current(); loop != nullptr && loop->dispatchObserver())
         loop->dispatchObserver()(event, *this);
+    const detail::TypeKey type = event.typeKey();
     for (std::size_t i = base; i < release.end; ++i) {
         EventDispatcher* o = entries[i].object;
         if (o == nullptr)
             continue;
         event.phase_ = i == base ? EventPhase::AtTarget : EventPhase::Bubbling;
-        o->invokeAt(event, i);
+        if (type == nullptr)
+            continue;
+        if (type == g_enterFrameKey) {
+            EventLoop::invokeFrameListenersOf(o, event);
+        } else if (TypeList* list = o->find(type)) {
+            o->invokeList(event, *list, i);
+        }
         if (event.stopped_)
             break;
     }

@@ -151,7 +151,7 @@ public:
     bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
 
     // The next object on the bubbling path; display objects answer their parent.
-    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    EventDispatcher* bubbleParent() const { return bubbleParent_; }
 
     // Runs this object's listeners for event.type() with the event's current
     // phase and target left as they are; used by the dispatch and the broadcast.
@@ -164,9 +164,16 @@ protected:
     virtual std::shared_ptr<EventDispatcher> retain();
     // Called by a container letting go of a child: while the child is on the path
     // of a dispatch (or its listeners run), the path keeps it alive.
-    static void keepWhileActive(const std::shared_ptr<EventDispatcher>& object) {
+    // (Any class of reference: it is converted, a count taken, only when kept.)
+    template <class T>
+    static void keepWhileActive(const std::shared_ptr<T>& object) {
         if (object->activeEntries_ != 0)
             keepOnPath(object);
+    }
+    // Kept by display objects as their parent, so that a dispatch walks its path
+    // without a virtual call per object.
+    static void setBubbleParent(EventDispatcher& object, EventDispatcher* parent) {
+        object.bubbleParent_ = parent;
     }
 
 private:
@@ -183,11 +190,18 @@ private:
     // invokeListeners with this object's entry on the list of objects being
     // dispatched to already made.
     void invokeAt(Event& event, std::size_t entry);
+    void invokeList(Event& event, TypeList& list, std::size_t entry);
     static void compact(TypeList& list);
     void forgetFrameListeners();
     static void keepOnPath(const std::shared_ptr<EventDispatcher>& object);
 
-    std::vector<std::unique_ptr<TypeList>> lists_;
+    // The type beside its list, so that finding it reads no list.
+    struct TypeSlot {
+        detail::TypeKey type = nullptr;
+        std::unique_ptr<TypeList> list;
+    };
+    std::vector<TypeSlot> lists_;
+    EventDispatcher* bubbleParent_ = nullptr;
     detail::FrameRecord* firstFrame_ = nullptr;
     detail::FrameRecord* lastFrame_ = nullptr;
     // Entries of this object on the list of objects being dispatched to.

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-MouseEvent::MouseEvent(std::string type, Point stage, Point local, bool bubbles, bool cancelable)
-    : Event(std::move(type), bubbles, cancelable), stage_(stage), local_(local) {}
+MouseEvent::MouseEvent(std::string_view type, Point stage, Point local, bool bubbles,
+                       bool cancelable)
+    : Event(type, bubbles, cancelable), stage_(stage), local_(local) {}
 
 std::unique_ptr<Event> MouseEvent::clone() const {
     return std::make_unique<MouseEvent>(type(), stage_, local_, bubbles(), cancelable());

@@ -17,7 +17,7 @@ public:
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* MOUSE_MOVE = "mouseMove";
 
-    MouseEvent(std::string type, Point stage, Point local, bool bubbles = true,
+    MouseEvent(std::string_view type, Point stage, Point local, bool bubbles = true,
                bool cancelable = false);
 
     double stageX() const { return stage_.x; }

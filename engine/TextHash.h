@@ -49,4 +49,49 @@ inline std::uint64_t textHash(std::string_view text) {
     return mix(h ^ a ^ mix(b + 0x632be59bd9b4e019ULL));
 }
 
+// A text of 1 to 16 bytes read as its length and two words that between them
+// cover every byte, so that equal words mean equal texts.
+struct ShortWords {
+    std::size_t n = 0;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    bool operator==(const ShortWords&) const = default;
+};
+
+// False (and w untouched) for an empty text or one over 16 bytes.
+inline bool shortWords(std::string_view text, ShortWords& w) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n == 0 || n > 16)
+        return false;
+    w.n = n;
+    if (n >= 8) {
+        std::memcpy(&w.a, p, 8);
+        std::memcpy(&w.b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w.a = a;
+        w.b = b;
+    } else {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        w.a = u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+        w.b = 0;
+    }
+    return true;
+}
+
+// Equality of two texts that compares short ones a word at a time, with no call.
+inline bool sameText(std::string_view x, std::string_view y) {
+    if (x.size() != y.size())
+        return false;
+    ShortWords wx;
+    ShortWords wy;
+    if (shortWords(x, wx) && shortWords(y, wy))
+        return wx == wy;
+    return x == y;
+}
+
 }  // namespace engine
