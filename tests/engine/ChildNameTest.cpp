@@ -118,5 +118,42 @@ TEST_F(ChildNameTest, IndicesFollowInsertionsAndRemovals) {
     EXPECT_EQ(box->getChildByName("k2"), kids[2]);
 }
 
+// Names of every length up to past the short form, with a byte changed at every
+// position (the words a short name is compared by cover each byte).
+TEST_F(ChildNameTest, NamesThatDifferInOneByteAreToldApart) {
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string name;
+            for (std::size_t i = 0; i < n; ++i)
+                name += static_cast<char>('a' + (i * 5 + n) % 26);
+            std::string twin = name;
+            twin[at] = twin[at] == 'Z' ? 'Y' : 'Z';
+            SCOPED_TRACE(name + " / " + twin);
+            box = std::make_shared<Sprite>();
+            auto own = add(name);
+            EXPECT_EQ(box->getChildByName(twin), nullptr);
+            auto other = add(twin);
+            EXPECT_EQ(box->getChildByName(name), own);
+            EXPECT_EQ(box->getChildByName(twin), other);
+        }
+    }
+}
+
+TEST_F(ChildNameTest, ALookupAnswersTheContainersOwnReference) {
+    auto a = add("a");
+    const std::shared_ptr<DisplayObject>& found = box->getChildByName("a");
+    EXPECT_EQ(&found, &box->children()[0]);
+    const std::shared_ptr<DisplayObject>& missing = box->getChildByName("b");
+    EXPECT_EQ(missing, nullptr);
+    // A copy keeps the child once the list lets it go.
+    std::shared_ptr<DisplayObject> kept = box->getChildByName("a");
+    a.reset();
+    box->removeChildAt(0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->name(), "a");
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_EQ(box->getChildByName("a"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
