@@ -7,6 +7,7 @@
 // global operator new to count them).
 //
 //   g77_peer_bench                 the three workloads, 5 repetitions, then the scaling runs
+//                                  and the floors of the object model
 //   g77_peer_bench --runs N        repetitions
 //   g77_peer_bench --quick         200 ms warm-up and runs (a smoke test only)
 //   g77_peer_bench --no-scaling    the three workloads only
@@ -454,6 +455,88 @@ bool scaling(double runMs) {
     return ok;
 }
 
+// What B and C cost at the least with this engine's object model, doing nothing
+// else: the parts every dispatch and every build must pay, whatever the engine
+// does around them. They bound how far the engine can get ahead of a peer.
+void floors(double runMs) {
+    std::printf("\nfloors of the object model (median of 3 runs of %.0f ms)\n", runMs);
+    Runtime rt{benchOptions()};
+    // B: the target's keep-alive (a reference taken from its weak self and dropped),
+    // the event made fresh, and the six listener calls through their records.
+    auto top = std::make_shared<Sprite>();
+    const double keep = quickNs(
+        [&] {
+            std::shared_ptr<EventDispatcher> k = top->weak_from_this().lock();
+            asm volatile("" ::"r"(k.get()) : "memory");
+        },
+        runMs);
+    const double event = quickNs(
+        [&] {
+            MouseEvent e(MouseEvent::MOUSE_DOWN, {0, 0}, {0, 0}, true, false);
+            asm volatile("" ::"r"(&e) : "memory");
+        },
+        runMs);
+    Counter counter;
+    std::array<Hears, 6> hears{};
+    std::array<detail::ListenerRecord, 6> records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        hears[i].counter = &counter;
+        records[i].key = ListenerKey::member(&hears[i], &Hears::on);
+        records[i].thunk = &detail::memberThunk<Hears, Event>;
+    }
+    Event fired(MouseEvent::MOUSE_DOWN, true);
+    const double calls = quickNs(
+        [&] {
+            for (const auto& r : records)
+                r.call(fired);
+            asm volatile("" ::: "memory");
+        },
+        runMs);
+    // The three together, as a dispatch has them: the reference held over the calls.
+    const double together = quickNs(
+        [&] {
+            std::shared_ptr<EventDispatcher> k = top->weak_from_this().lock();
+            MouseEvent e(MouseEvent::MOUSE_DOWN, {0, 0}, {0, 0}, true, false);
+            for (const auto& r : records)
+                r.call(e);
+            asm volatile("" ::"r"(k.get()), "r"(&e) : "memory");
+        },
+        runMs);
+    std::printf(
+        "  bubble: keep-alive %.1f ns, event made %.1f ns, 6 listener calls %.1f ns; "
+        "the three in one %.1f ns\n",
+        keep, event, calls, together);
+    // C: 31 objects made and dropped (a container and 30 children), then named too.
+    std::array<std::string, 30> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = "child" + std::to_string(i);
+    std::array<std::shared_ptr<DisplayObject>, 30> kids;
+    const double made = quickNs(
+        [&] {
+            auto container = std::make_shared<Sprite>();
+            for (auto& k : kids)
+                k = std::make_shared<DisplayObject>();
+            asm volatile("" ::"r"(container.get()) : "memory");
+            for (auto& k : kids)
+                k.reset();
+        },
+        runMs);
+    const double named = quickNs(
+        [&] {
+            auto container = std::make_shared<Sprite>();
+            for (std::size_t i = 0; i < kids.size(); ++i) {
+                kids[i] = std::make_shared<DisplayObject>();
+                kids[i]->setName(names[i]);
+            }
+            asm volatile("" ::"r"(container.get()) : "memory");
+            for (auto& k : kids)
+                k.reset();
+        },
+        runMs);
+    std::printf("  make: 31 objects made and dropped %.0f ns; named as well %.0f ns\n", made, named);
+    check(counter.n > 0, "floors: listener calls not made");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -522,8 +605,10 @@ int main(int argc, char** argv) {
                 *std::max_element(ns.begin(), ns.end()), median(allocs), opsText.c_str());
         }
     }
-    if (scale)
+    if (scale) {
         ok = scaling(timing.runMs / 4) && ok;
+        floors(timing.runMs / 4);
+    }
     std::printf("%s\n", ok ? "every run verified" : "VERIFICATION FAILED");
     return ok ? 0 : 1;
 }

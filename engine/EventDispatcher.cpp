@@ -16,30 +16,35 @@ std::uint64_t nextListenerSerial() {
 namespace {
 
 // The objects being dispatched to, across nested dispatches: the path of every
-// dispatchEvent in progress (with the references that keep its objects alive) and
-// every object whose listeners are running. One buffer, reused, so a dispatch
-// allocates nothing once it has grown; each dispatch works on its own range of it
-// by index, since a nested one may grow it. An object destroyed while on it
-// clears its entries, so the dispatch skips it.
-struct ActiveEntry {
-    EventDispatcher* object = nullptr;
-    std::shared_ptr<EventDispatcher> keep;
-};
-
-// Made in place: a temporary entry copied in costs a stalled wide load per object.
-void pushEntry(std::vector<ActiveEntry>& entries, EventDispatcher* object) {
-    entries.emplace_back().object = object;
-}
-
+// dispatchEvent in progress and every object whose listeners are running. One
+// buffer, reused, so a dispatch allocates nothing once it has grown; each dispatch
+// works on its own range of it by index, since a nested one may grow it. An
+// object destroyed while on it clears its entries, so the dispatch skips it.
+//
 // Never destroyed: objects may still be destroyed while statics are torn down. A
 // plain pointer made on first use (zero before any static constructor runs), so
 // that reaching it costs no guard on every object of a path.
-std::vector<ActiveEntry>* g_active = nullptr;
+std::vector<EventDispatcher*>* g_active = nullptr;
 
-inline std::vector<ActiveEntry>& active() {
+inline std::vector<EventDispatcher*>& active() {
     if (g_active == nullptr) [[unlikely]]
-        g_active = new std::vector<ActiveEntry>;
+        g_active = new std::vector<EventDispatcher*>;
     return *g_active;
+}
+
+// References that keep objects on a path alive after their parent let them go,
+// each with the entry of the outermost dispatch that has the object on its path;
+// dropped when that dispatch ends. Rare: empty in a steady dispatch.
+struct Kept {
+    std::size_t entry = 0;
+    std::shared_ptr<EventDispatcher> object;
+};
+std::vector<Kept>* g_kept = nullptr;
+
+inline std::vector<Kept>& kept() {
+    if (g_kept == nullptr) [[unlikely]]
+        g_kept = new std::vector<Kept>;
+    return *g_kept;
 }
 
 // Set once the first per-frame listener is added; until then no event can reach one.
@@ -52,24 +57,51 @@ void internEnterFrame() {
 
 }  // namespace
 
+// Ends the entries from `base` on: their objects leave the path, then the
+// references kept for them are dropped one at a time (a destructor run by one
+// may dispatch, on top of the list again).
+void EventDispatcher::endEntries(std::size_t base) {
+    auto& entries = active();
+    for (std::size_t i = base; i < entries.size(); ++i)
+        if (EventDispatcher* o = entries[i])
+            --o->activeEntries_;
+    entries.resize(base);
+    if (g_kept == nullptr || g_kept->empty()) [[likely]]
+        return;
+    auto& refs = kept();
+    for (std::size_t i = refs.size(); i-- > 0;) {
+        if (i >= refs.size() || refs[i].entry < base)
+            continue;
+        std::shared_ptr<EventDispatcher> last = std::move(refs[i].object);
+        refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(i));
+        last.reset();
+    }
+}
+
 EventDispatcher::~EventDispatcher() {
     forgetFrameListeners();
     if (activeEntries_ > 0)
         for (auto& e : active())
-            if (e.object == this)
-                e.object = nullptr;
+            if (e == this)
+                e = nullptr;
 }
 
 void EventDispatcher::keepOnPath(const std::shared_ptr<EventDispatcher>& object) {
     // The outermost dispatch that has it on its path keeps it, so it lives until
     // that dispatch ends.
-    for (auto& e : active()) {
-        if (e.object == object.get()) {
-            if (!e.keep)
-                e.keep = object;
+    const auto& entries = active();
+    const auto at = std::find(entries.begin(), entries.end(), object.get());
+    if (at == entries.end())
+        return;
+    const auto entry = static_cast<std::size_t>(at - entries.begin());
+    auto& refs = kept();
+    for (auto& k : refs) {
+        if (k.object == object) {
+            k.entry = std::min(k.entry, entry);
             return;
         }
     }
+    refs.push_back({entry, object});
 }
 
 std::shared_ptr<EventDispatcher> EventDispatcher::retain() {
@@ -185,17 +217,12 @@ void EventDispatcher::compact(TypeList& list) {
 void EventDispatcher::invokeListeners(Event& event) {
     auto& entries = active();
     const std::size_t mine = entries.size();
-    pushEntry(entries, this);
+    entries.push_back(this);
     ++activeEntries_;
-    struct Pop {
-        std::vector<ActiveEntry>& entries;
-        ~Pop() {
-            if (EventDispatcher* o = entries.back().object)
-                --o->activeEntries_;
-            std::shared_ptr<EventDispatcher> last = std::move(entries.back().keep);
-            entries.pop_back();
-        }
-    } pop{entries};
+    struct End {
+        std::size_t mine;
+        ~End() { endEntries(mine); }
+    } end{mine};
     invokeAt(event, mine);
 }
 
@@ -221,11 +248,11 @@ void EventDispatcher::invokeList(Event& event, TypeList& list, std::size_t entry
     // The depth must come back down even when a listener throws, or removed
     // records would never be dropped.
     struct Guard {
-        std::vector<ActiveEntry>& entries;
+        std::vector<EventDispatcher*>& entries;
         std::size_t entry;
         TypeList& list;
         ~Guard() {
-            if (entries[entry].object != nullptr && --list.depth == 0)
+            if (entries[entry] != nullptr && --list.depth == 0)
                 compact(list);
         }
     } guard{entries, entry, list};
@@ -236,7 +263,7 @@ void EventDispatcher::invokeList(Event& event, TypeList& list, std::size_t entry
             continue;
         event.currentTarget_ = this;
         rec.call(event);
-        if (entries[entry].object == nullptr || event.stoppedImmediate_)
+        if (entries[entry] == nullptr || event.stoppedImmediate_)
             break;
     }
 }
@@ -247,54 +274,38 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     // reference taken now; the others are held by their parents, and a parent
     // that lets one go during the dispatch hands its reference to the path
     // (keepWhileActive).
+    // The topmost's reference is made first so that it is dropped last, after
+    // the path has ended.
+    std::shared_ptr<EventDispatcher> keepTop;
     auto& entries = active();
     const std::size_t base = entries.size();
-    struct Release {
-        std::vector<ActiveEntry>& entries;
+    struct End {
         std::size_t base;
-        std::size_t end;
-        ~Release() {
-            // In path order; a destructor run here may dispatch on top of the range.
-            for (std::size_t i = base; i < end; ++i) {
-                if (EventDispatcher* o = entries[i].object)
-                    --o->activeEntries_;
-                entries[i].object = nullptr;
-                std::shared_ptr<EventDispatcher> last = std::move(entries[i].keep);
-            }
-            entries.resize(base);
-        }
-    } release{entries, base, base};
-    // The path is counted first and its entries made at once.
+        ~End() { endEntries(base); }
+    } end{base};
     EventDispatcher* top = this;
-    std::size_t length = 1;
-    if (event.bubbles())
-        for (EventDispatcher* p = bubbleParent_; p != nullptr; p = p->bubbleParent_, ++length)
+    entries.push_back(this);
+    ++activeEntries_;
+    if (event.bubbles()) {
+        for (EventDispatcher* p = bubbleParent_; p != nullptr; p = p->bubbleParent_) {
+            entries.push_back(p);
+            ++p->activeEntries_;
             top = p;
-    entries.resize(base + length);
-    release.end = base + length;
-    {
-        EventDispatcher* o = this;
-        for (std::size_t i = base; i < release.end; ++i, o = o->bubbleParent_) {
-            entries[i].object = o;
-            ++o->activeEntries_;
         }
     }
+    const std::size_t pathEnd = entries.size();
     // The target of an event that does not bubble may still have a parent, which
     // holds it in the same way.
-    // (Swapped in, not assigned: assigning reads the new reference back as one
-    // wide word just after it was written in halves, a stalled load.)
-    if (top->bubbleParent() == nullptr) {
-        std::shared_ptr<EventDispatcher> keep = top->weak_from_this().lock();
-        entries[release.end - 1].keep.swap(keep);
-    }
+    if (top->bubbleParent_ == nullptr)
+        keepTop = top->weak_from_this().lock();
     event.resetDispatchState();
     event.defaultPrevented_ = false;
     event.target_ = this;
     if (auto* loop = EventLoop::current(); loop != nullptr && loop->dispatchObserver())
         loop->dispatchObserver()(event, *this);
     const detail::TypeKey type = event.typeKey();
-    for (std::size_t i = base; i < release.end; ++i) {
-        EventDispatcher* o = entries[i].object;
+    for (std::size_t i = base; i < pathEnd; ++i) {
+        EventDispatcher* o = entries[i];
         if (o == nullptr)
             continue;
         event.phase_ = i == base ? EventPhase::AtTarget : EventPhase::Bubbling;

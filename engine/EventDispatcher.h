@@ -194,6 +194,8 @@ private:
     static void compact(TypeList& list);
     void forgetFrameListeners();
     static void keepOnPath(const std::shared_ptr<EventDispatcher>& object);
+    // Ends the entries of the objects being dispatched to from `base` on.
+    static void endEntries(std::size_t base);
 
     // The type beside its list, so that finding it reads no list.
     struct TypeSlot {

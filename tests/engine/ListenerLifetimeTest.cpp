@@ -223,6 +223,36 @@ TEST_F(DispatcherOwnershipTest, AnAncestorLetGoDuringTheDispatchStillHearsIt) {
     EXPECT_TRUE(watch.expired());  // released when the dispatch ended
 }
 
+TEST_F(DispatcherOwnershipTest, AnAncestorLetGoInANestedDispatchLivesUntilTheOuterOneEnds) {
+    auto root = std::make_shared<Sprite>();
+    auto middle = root->addChild(std::make_shared<Sprite>());
+    auto leaf = middle->addChild(std::make_shared<Sprite>());
+    Counts atLeaf{&log, "leaf", {}}, atMiddle{&log, "middle", {}}, atRoot{&log, "root", {}};
+    Counts nestedAtMiddle{&log, "nested", {}};
+    std::weak_ptr<Sprite> watch = middle;
+    // The leaf's handler dispatches again at the middle, whose handler there takes
+    // it off the list and drops the last reference: the nested dispatch ends with
+    // the middle still on the outer path, which must still reach it.
+    atLeaf.during = [&](Event&) { watch.lock()->dispatchEvent(Event("nested", true)); };
+    nestedAtMiddle.during = [&](Event&) {
+        root->removeChild(middle.get());
+        middle.reset();
+    };
+    std::vector<bool> aliveAfterNested;
+    atMiddle.during = [&](Event& e) {
+        aliveAfterNested.push_back(!watch.expired());
+        EXPECT_EQ(e.currentTarget(), watch.lock().get());
+    };
+    leaf->addEventListener("x", &atLeaf, &Counts::on);
+    watch.lock()->addEventListener("x", &atMiddle, &Counts::on);
+    watch.lock()->addEventListener("nested", &nestedAtMiddle, &Counts::on);
+    root->addEventListener("x", &atRoot, &Counts::on);
+    leaf->dispatchEvent(Event("x", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf", "nested", "middle", "root"}));
+    EXPECT_EQ(aliveAfterNested, std::vector<bool>{true});
+    EXPECT_TRUE(watch.expired());  // released when the outer dispatch ended
+}
+
 TEST_F(DispatcherOwnershipTest, ANestedDispatchThatGrowsThePathBufferLeavesTheOuterPathWhole) {
     // The outer path is 3 deep; the nested one, dispatched by the leaf's handler,
     // is 200 deep, so the shared buffer grows under the outer dispatch.
