@@ -533,7 +533,8 @@ void floors(double runMs) {
                 k.reset();
         },
         runMs);
-    std::printf("  make: 31 objects made and dropped %.0f ns; named as well %.0f ns\n", made, named);
+    std::printf("  make: 31 objects made and dropped %.0f ns; named as well %.0f ns\n", made,
+                named);
     check(counter.n > 0, "floors: listener calls not made");
 }
 
