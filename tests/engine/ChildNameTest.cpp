@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "tests/engine/OneByteTwins.h"
 #include "tests/engine/TestRuntime.h"
 
 namespace engine {
@@ -118,24 +119,17 @@ TEST_F(ChildNameTest, IndicesFollowInsertionsAndRemovals) {
     EXPECT_EQ(box->getChildByName("k2"), kids[2]);
 }
 
-// Names of every length up to past the short form, with a byte changed at every
-// position (the words a short name is compared by cover each byte).
+// Names with a byte changed at every position (the words a short name is
+// compared by cover each byte).
 TEST_F(ChildNameTest, NamesThatDifferInOneByteAreToldApart) {
-    for (std::size_t n = 1; n <= 20; ++n) {
-        for (std::size_t at = 0; at < n; ++at) {
-            std::string name;
-            for (std::size_t i = 0; i < n; ++i)
-                name += static_cast<char>('a' + (i * 5 + n) % 26);
-            std::string twin = name;
-            twin[at] = twin[at] == 'Z' ? 'Y' : 'Z';
-            SCOPED_TRACE(name + " / " + twin);
-            box = std::make_shared<Sprite>();
-            auto own = add(name);
-            EXPECT_EQ(box->getChildByName(twin), nullptr);
-            auto other = add(twin);
-            EXPECT_EQ(box->getChildByName(name), own);
-            EXPECT_EQ(box->getChildByName(twin), other);
-        }
+    for (const auto& [name, twin] : test_support::oneByteTwins(5)) {
+        SCOPED_TRACE(name + " / " + twin);
+        box = std::make_shared<Sprite>();
+        auto own = add(name);
+        EXPECT_EQ(box->getChildByName(twin), nullptr);
+        auto other = add(twin);
+        EXPECT_EQ(box->getChildByName(name), own);
+        EXPECT_EQ(box->getChildByName(twin), other);
     }
 }
 

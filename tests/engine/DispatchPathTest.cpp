@@ -12,6 +12,7 @@
 #include "engine/MouseEvent.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "tests/engine/OneByteTwins.h"
 #include "tests/engine/TestRuntime.h"
 
 namespace engine {
@@ -100,31 +101,24 @@ TEST_F(DispatchPathTest, TheEventKeepsThePhaseOfTheLastObjectOnItsPath) {
     }
 }
 
-// Every length up to past the short form, with a byte changed at every position:
-// each type reaches its own listener and never its twin's, whichever was looked up
-// first and whether or not the twin was ever listened for.
+// Types with a byte changed at every position: each reaches its own listener and
+// never its twin's, whichever was looked up first and whether or not the twin was
+// ever listened for.
 TEST_F(DispatchPathTest, TypesThatDifferInOneByteNeverMeet) {
-    for (std::size_t n = 1; n <= 20; ++n) {
-        for (std::size_t at = 0; at < n; ++at) {
-            std::string type;
-            for (std::size_t i = 0; i < n; ++i)
-                type += static_cast<char>('a' + (i * 7 + n) % 26);
-            std::string twin = type;
-            twin[at] = twin[at] == 'Z' ? 'Y' : 'Z';
-            SCOPED_TRACE(type + " / " + twin);
-            auto d = std::make_shared<EventDispatcher>();
-            log.clear();
-            d->dispatchEvent(Event(twin));  // looked up before either is known
-            listen(*d, "own", type);
-            d->dispatchEvent(Event(twin));
-            d->dispatchEvent(Event(type));
-            EXPECT_EQ(log, std::vector<std::string>{"own:" + type});
-            listen(*d, "twin", twin);  // now both are known: each still finds its own
-            log.clear();
-            d->dispatchEvent(Event(twin));
-            d->dispatchEvent(Event(type));
-            EXPECT_EQ(log, (std::vector<std::string>{"twin:" + twin, "own:" + type}));
-        }
+    for (const auto& [type, twin] : test_support::oneByteTwins(7)) {
+        SCOPED_TRACE(type + " / " + twin);
+        auto d = std::make_shared<EventDispatcher>();
+        log.clear();
+        d->dispatchEvent(Event(twin));  // looked up before either is known
+        listen(*d, "own", type);
+        d->dispatchEvent(Event(twin));
+        d->dispatchEvent(Event(type));
+        EXPECT_EQ(log, std::vector<std::string>{"own:" + type});
+        listen(*d, "twin", twin);  // now both are known: each still finds its own
+        log.clear();
+        d->dispatchEvent(Event(twin));
+        d->dispatchEvent(Event(type));
+        EXPECT_EQ(log, (std::vector<std::string>{"twin:" + twin, "own:" + type}));
     }
 }
 
