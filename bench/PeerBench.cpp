@@ -423,17 +423,23 @@ bool scaling(double runMs) {
                 objects.push_back(std::make_shared<DisplayObject>());
             for (int i = 0; i < n; ++i)
                 hears.push_back(std::make_unique<Hears>(Hears{&counter}));
+            // Listener i goes to object i % objectCount, in the same order both ways.
+            auto eachListener = [&](auto&& step) {
+                for (int i = 0; i < n; ++i)
+                    step(*objects[static_cast<std::size_t>(i % objectCount)],
+                         hears[static_cast<std::size_t>(i)].get());
+            };
             auto start = Clock::now();
-            for (int i = 0; i < n; ++i)
-                objects[static_cast<std::size_t>(i % objectCount)]->addEventListener(
-                    Event::ENTER_FRAME, hears[static_cast<std::size_t>(i)].get(), &Hears::on);
+            eachListener([](DisplayObject& o, Hears* h) {
+                o.addEventListener(Event::ENTER_FRAME, h, &Hears::on);
+            });
             auto added = Clock::now();
             rt.loop().tick();
             const bool allRan = counter.n == n;
             auto removing = Clock::now();
-            for (int i = 0; i < n; ++i)
-                objects[static_cast<std::size_t>(i % objectCount)]->removeEventListener(
-                    Event::ENTER_FRAME, hears[static_cast<std::size_t>(i)].get(), &Hears::on);
+            eachListener([](DisplayObject& o, Hears* h) {
+                o.removeEventListener(Event::ENTER_FRAME, h, &Hears::on);
+            });
             auto removed = Clock::now();
             rt.loop().tick();
             const bool noneRan = counter.n == n;

@@ -214,6 +214,19 @@ void EventDispatcher::compact(TypeList& list) {
     list.dirty = false;
 }
 
+// Inline: the dispatch calls it for every object of its path, with the type it
+// looked up once.
+inline void EventDispatcher::invokeTyped(Event& event, detail::TypeKey type, std::size_t entry) {
+    if (type == nullptr)
+        return;
+    if (type == g_enterFrameKey) {
+        EventLoop::invokeFrameListenersOf(this, event);
+        return;
+    }
+    if (TypeList* list = find(type))
+        invokeList(event, *list, entry);
+}
+
 void EventDispatcher::invokeListeners(Event& event) {
     auto& entries = active();
     const std::size_t mine = entries.size();
@@ -223,19 +236,7 @@ void EventDispatcher::invokeListeners(Event& event) {
         std::size_t mine;
         ~End() { endEntries(mine); }
     } end{mine};
-    invokeAt(event, mine);
-}
-
-void EventDispatcher::invokeAt(Event& event, std::size_t entry) {
-    const detail::TypeKey type = event.typeKey();
-    if (type == nullptr)
-        return;
-    if (type == g_enterFrameKey) {
-        EventLoop::invokeFrameListenersOf(this, event);
-        return;
-    }
-    if (TypeList* list = find(type))
-        invokeList(event, *list, entry);
+    invokeTyped(event, event.typeKey(), mine);
 }
 
 void EventDispatcher::invokeList(Event& event, TypeList& list, std::size_t entry) {
@@ -309,13 +310,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         if (o == nullptr)
             continue;
         event.phase_ = i == base ? EventPhase::AtTarget : EventPhase::Bubbling;
-        if (type == nullptr)
-            continue;
-        if (type == g_enterFrameKey) {
-            EventLoop::invokeFrameListenersOf(o, event);
-        } else if (TypeList* list = o->find(type)) {
-            o->invokeList(event, *list, i);
-        }
+        o->invokeTyped(event, type, i);
         if (event.stopped_)
             break;
     }

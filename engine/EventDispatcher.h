@@ -187,9 +187,9 @@ private:
     };
     void addRecord(std::string_view type, const ListenerKey& key, detail::Thunk thunk, Listener fn);
     TypeList* find(detail::TypeKey type) const;
-    // invokeListeners with this object's entry on the list of objects being
-    // dispatched to already made.
-    void invokeAt(Event& event, std::size_t entry);
+    // invokeListeners for the event's interned type, with this object's entry on
+    // the list of objects being dispatched to already made.
+    void invokeTyped(Event& event, detail::TypeKey type, std::size_t entry);
     void invokeList(Event& event, TypeList& list, std::size_t entry);
     static void compact(TypeList& list);
     void forgetFrameListeners();

@@ -9,6 +9,7 @@
 
 #include "engine/EventLoop.h"
 #include "engine/IOErrorEvent.h"
+#include "engine/InputQuote.h"
 #include "engine/PngDecoder.h"
 #include "engine/ProgressEvent.h"
 #include "engine/UrlScheme.h"
@@ -16,16 +17,6 @@
 namespace engine {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::string> percentDecoded(std::string_view s) {
     std::string out;
@@ -37,8 +28,8 @@ std::optional<std::string> percentDecoded(std::string_view s) {
         }
         if (i + 2 >= s.size())
             return std::nullopt;
-        const int hi = hexValue(s[i + 1]);
-        const int lo = hexValue(s[i + 2]);
+        const int hi = InputQuote::hexDigit(s[i + 1]);
+        const int lo = InputQuote::hexDigit(s[i + 2]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         out += static_cast<char>(hi * 16 + lo);

@@ -21,6 +21,16 @@ public:
     // Length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong
     // forms, no surrogates, nothing past U+10FFFF; 1 for ASCII), or 0 when it is not one.
     static std::size_t utf8SequenceLength(std::string_view text, std::size_t i);
+    // Value of a hexadecimal digit (either case), or -1 for any other byte.
+    static int hexDigit(char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 };
 
 }  // namespace engine

@@ -6,6 +6,28 @@
 
 namespace engine {
 
+namespace detail {
+// Two words that between them cover every byte of a text of 0 to 16 bytes: for 8
+// or more, the first and the last 8 bytes; for 4 to 7, the first and the last 4;
+// below that, the first, middle and last byte. Both stay 0 for an empty text.
+inline void shortTextWords(const char* p, std::size_t n, std::uint64_t& a, std::uint64_t& b) {
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x;
+        std::uint32_t y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        a = u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
+    }
+}
+}  // namespace detail
+
 // A fast 64-bit hash of a short text (event types, object names), read a word at a
 // time; only for looking texts up, never for anything stored or compared across runs.
 inline std::uint64_t textHash(std::string_view text) {
@@ -15,11 +37,6 @@ inline std::uint64_t textHash(std::string_view text) {
         std::uint64_t w;
         std::memcpy(&w, q, 8);
         return w;
-    };
-    auto load4 = [](const char* q) {
-        std::uint32_t w;
-        std::memcpy(&w, q, 4);
-        return static_cast<std::uint64_t>(w);
     };
     auto mix = [](std::uint64_t x) {
         x ^= x >> 32;
@@ -35,17 +52,7 @@ inline std::uint64_t textHash(std::string_view text) {
     }
     std::uint64_t a = 0;
     std::uint64_t b = 0;
-    if (n >= 8) {
-        a = load8(p);
-        b = load8(p + n - 8);
-    } else if (n >= 4) {
-        a = load4(p);
-        b = load4(p + n - 4);
-    } else if (n > 0) {
-        const auto* u = reinterpret_cast<const unsigned char*>(p);
-        a = u[0] | (static_cast<std::uint64_t>(u[n / 2]) << 8) |
-            (static_cast<std::uint64_t>(u[n - 1]) << 16);
-    }
+    detail::shortTextWords(p, n, a, b);
     return mix(h ^ a ^ mix(b + 0x632be59bd9b4e019ULL));
 }
 
@@ -65,21 +72,9 @@ inline bool shortWords(std::string_view text, ShortWords& w) {
     if (n == 0 || n > 16)
         return false;
     w.n = n;
-    if (n >= 8) {
-        std::memcpy(&w.a, p, 8);
-        std::memcpy(&w.b, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t a;
-        std::uint32_t b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        w.a = a;
-        w.b = b;
-    } else {
-        const auto* u = reinterpret_cast<const unsigned char*>(p);
-        w.a = u[0] | (std::uint64_t{u[n / 2]} << 8) | (std::uint64_t{u[n - 1]} << 16);
-        w.b = 0;
-    }
+    w.a = 0;
+    w.b = 0;
+    detail::shortTextWords(p, n, w.a, w.b);
     return true;
 }
 

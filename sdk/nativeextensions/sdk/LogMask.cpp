@@ -25,16 +25,6 @@ bool escaped(std::string_view text, std::size_t i) {
     return run % 2 == 1;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The key's text with JSON escapes read, as far as naming a key needs: \uXXXX of
 // an ASCII character gives it, \" \\ \/ theirs, other escapes a stand-in.
 std::string keyText(std::string_view raw) {
@@ -52,7 +42,7 @@ std::string keyText(std::string_view raw) {
         int code = 0;
         std::size_t k = 0;
         for (; k < 4 && i + 1 + k < raw.size(); ++k) {
-            const int d = hexDigit(raw[i + 1 + k]);
+            const int d = engine::InputQuote::hexDigit(raw[i + 1 + k]);
             if (d < 0)
                 break;
             code = code * 16 + d;
