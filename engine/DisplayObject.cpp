@@ -37,15 +37,11 @@ void DisplayObject::makeDefaultName() const {
 
 DisplayObject::NameQuery::NameQuery(std::string_view name)
     : text(name), hash(textHash(name)), defaultNumber(0) {
-    // The prefix is one word, compared as one.
-    static_assert(kDefaultPrefix.size() == 8);
-    std::uint64_t word = 0;
-    std::uint64_t prefix = 0;
-    if (name.size() > 8) {
-        std::memcpy(&word, name.data(), 8);
-        std::memcpy(&prefix, kDefaultPrefix.data(), 8);
-    }
-    if (name.size() > 8 && word == prefix && name[kDefaultPrefix.size()] != '0') {
+    // A compare of known size, made inline.
+    constexpr std::size_t kPrefixSize = kDefaultPrefix.size();
+    if (name.size() > kPrefixSize &&
+        std::memcmp(name.data(), kDefaultPrefix.data(), kPrefixSize) == 0 &&
+        name[kPrefixSize] != '0') {
         const char* first = name.data() + kDefaultPrefix.size();
         const char* last = name.data() + name.size();
         unsigned long n = 0;
