@@ -288,6 +288,10 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
     c.line = lineNumber;
     c.source = std::string(text);
     using K = Command::Kind;
+    // A comment is never split into words: it may quote text any way it likes.
+    if (const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+        first == text.end() || *first == '#')
+        return std::nullopt;
     // A status level is taken as written, quotes and all.
     if (auto head = leadingWords(text, 3); !head.empty() && head[0] == "status") {
         if (head.size() < 3 || (head[1] != "sdk" && head[1] != "gpg"))
@@ -319,7 +323,7 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         return c;
     }
     auto w = words(text, lineNumber);
-    if (w.empty() || (!w[0].quoted && w[0].text[0] == '#'))
+    if (w.empty())
         return std::nullopt;
     const std::string verb = w[0].quoted ? "\"" + w[0].text + "\"" : w[0].text;
     const bool textAllowed = verb == "expect" || verb == "wait";

@@ -259,6 +259,21 @@ TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
     EXPECT_NE(out.find("[240] event  Win\n"), std::string::npos);
 }
 
+// Comments as people write them: they quote the game's texts, and the run plays on.
+TEST_F(RunnerMainTest, CommentsThatQuoteTextDoNotStopTheRun) {
+    EXPECT_EQ(run({"--quiet"}, "# 615 = 460 + 155: \"Win\", not at 614.\nwait 1\n"), 0) << err;
+    EXPECT_EQ(err, "");
+    const auto script = file("commented.txt",
+                             "# Options: --opened-levels 3\n"
+                             "# t=360 (370): \"Loose\".\n"
+                             "  # then \"Leaving for a level\n"
+                             "wait 1\n"
+                             "#expect OPENED_LEVELS = 1\n"
+                             "expect OPENED_LEVELS = 3\n");
+    EXPECT_EQ(run({"--only", "ok", script.string()}), 0) << err;
+    EXPECT_EQ(out, "[1] ok     OPENED_LEVELS = 3\n[1] end\n");
+}
+
 TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
     const std::string title = "wait until exists %title max 200\nwait 10\n";
     EXPECT_EQ(run({}, title + "status sdk LIVE_EVENT_AVAILABLE {\"id\": 3}\nwait 1\n"

@@ -81,6 +81,35 @@ TEST(ScriptTest, BlankLinesAndCommentsAreSkipped) {
     EXPECT_FALSE(parseLine("# wait 5", 1));
 }
 
+// A line whose first non-blank is # is never read as words, whatever it quotes.
+TEST(ScriptTest, ACommentIsNeverSplitIntoWords) {
+    for (const char* comment : {
+             "# 615 = 460 + 155: \"Win\", not at 614.",  // a quote against punctuation
+             "# t=360 (370): \"Loose\".",                // the same at the end
+             "# then \"Leaving for a level",             // a quote left open
+             "# \"a\"b\" \\\" \"",                       // quotes and escapes every way
+             "   # indented with \"blanks\",",           // indented
+             "\t\r# after a tab, \"quoted\"",            // and after other blanks
+             "#no blank after the mark \"",              // no blank after #
+             "#\"Win\"",                                 // a quote right after #
+             "# wait 5",                                 // a runner line
+             "#tap @1,1",                                // one without the blank
+             "# status sdk NOT_A_CODE \"level",          // lines read before the words
+             "# config key {not json",                   //
+             "# Options: --platform \"ios",              // an options line anywhere
+             "#",                                        // the mark alone
+         }) {
+        try {
+            EXPECT_FALSE(parseLine(comment, 3)) << comment;
+        } catch (const ScriptError& e) {
+            ADD_FAILURE() << comment << ": " << e.what();
+        }
+    }
+    // A # that is not the first non-blank is no comment, and a quoted word is a word.
+    EXPECT_THROW(parseLine("wait 1 # one frame", 1), ScriptError);
+    EXPECT_THROW(parseLine("\"#\" wait", 1), ScriptError);
+}
+
 TEST(ScriptTest, BadLinesAreErrorsNamingTheLine) {
     for (const char* bad :
          {"jump 3", "wait", "wait -1", "wait 1.5", "press", "press 4:x", "press a..b", "hold x",
