@@ -274,6 +274,19 @@ TEST_F(RunnerMainTest, CommentsThatQuoteTextDoNotStopTheRun) {
     EXPECT_EQ(out, "[1] ok     OPENED_LEVELS = 3\n[1] end\n");
 }
 
+// Slot 19 won, the extra level asked for, and the in-level menu's button pressed in
+// its closing fade: slot 20 was never played, so the select shows slot 19's page.
+TEST_F(RunnerMainTest, TheMenuInTheExtraLevelsClosingFadeShowsTheLastPage) {
+    const auto script = file("extra.txt",
+                             "# Options: --platform android --opened-levels 19\n"
+                             "wait 110\ntap startgame\nwait 20\ndrag @100,300 0 -150\nwait 30\n"
+                             "hold z_vexel 55\nwait 25\ntap z_vexel\nwait 45\ntap z_vexel\n"
+                             "wait 90\ntap %between.level_ex\nwait 1\ntap @1220,60\nwait 30\n"
+                             "expect exists %select\nexpect frame alllevels = 23\n");
+    EXPECT_EQ(run({"--quiet", script.string()}), 0) << err;
+    EXPECT_EQ(err, "");
+}
+
 TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
     const std::string title = "wait until exists %title max 200\nwait 10\n";
     EXPECT_EQ(run({}, title + "status sdk LIVE_EVENT_AVAILABLE {\"id\": 3}\nwait 1\n"
