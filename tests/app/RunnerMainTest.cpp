@@ -239,6 +239,32 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
     }
 }
 
+// A request made to fail and then to succeed before the game made its play-games
+// service answers normally once the service is made.
+TEST_F(RunnerMainTest, ARequestFailedThenSucceededBeforeTheServiceExistsAnswersNormally) {
+    const std::string submitSucceeds =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\ntap 2:submitscore\nwait 5\nexpect frame 2:submitscore = 1\n"
+        "expect trace \"SUBMIT_SCORE_SUCCEEDED\"\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string before;  // at frame 0: the game has no service yet
+        int code;
+    };
+    for (const auto& c : {
+             Case{{}, "play-games fail ffiSubmitScore\nplay-games succeed ffiSubmitScore\n", 0},
+             Case{
+                 {"--play-games-fail", "ffiSubmitScore"}, "play-games succeed ffiSubmitScore\n", 0},
+             Case{{},
+                  "play-games succeed ffiSubmitScore\nplay-games fail ffiSubmitScore\n",
+                  RunnerMain::kExpectationFailed},
+         }) {
+        auto args = c.args;
+        args.push_back("--quiet");
+        EXPECT_EQ(run(args, c.before + submitSucceeds), c.code) << c.before << err;
+    }
+}
+
 // The README's worked example does what the README says it does.
 TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
     std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
