@@ -79,6 +79,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         "  T: an instance name or dotted path (btn_setngs.sound1), optionally with its\n"
         "     layer (2:returnmain) or from an alias (%level %between %dialog %overlay\n"
         "     %menu %title %select), or a stage point @X,Y.   # starts a comment.\n"
+        "At the prompt (standard input a terminal), quit or exit ends the run.\n"
         "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a bad\n"
         "option, script line or input, 3 a save failed (progress not kept).");
 

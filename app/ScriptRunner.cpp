@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "app/DeviceChoices.h"
 #include "app/PhisicFields.h"
@@ -198,6 +199,16 @@ Value storageToJson(const engine::StorageValue& v) {
 
 Value count(std::size_t n) {
     return Value(static_cast<double>(n));
+}
+
+// "quit" or "exit" alone on a line at the prompt, blanks around it allowed.
+bool isLeaveWord(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return text == "quit" || text == "exit";
 }
 
 }  // namespace
@@ -463,6 +474,8 @@ void ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
         if (!std::getline(in, text))
             break;
         ++n;
+        if (isLeaveWord(text))
+            return;
         try {
             if (auto c = parseLine(text, n))
                 run(*c);

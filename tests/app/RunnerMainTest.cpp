@@ -27,8 +27,9 @@ protected:
         std::ofstream(dir / name, std::ios::binary) << text;
         return dir / name;
     }
-    // Runs game77 with the arguments; standard input holds `input`.
-    int run(std::vector<std::string> args, const std::string& input = "") {
+    // Runs game77 with the arguments; standard input holds `input` (a prompt when
+    // it is a `terminal`).
+    int run(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
         args.insert(args.begin(), "game77");
         std::vector<const char*> argv;
         for (const auto& a : args)
@@ -37,7 +38,7 @@ protected:
         std::ostringstream o, e;
         testing::internal::CaptureStderr();
         const int code =
-            RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, false, o, e);
+            RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, terminal, o, e);
         const std::string cliErr = testing::internal::GetCapturedStderr();
         out = o.str();
         err = e.str() + cliErr;
@@ -237,6 +238,36 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
             EXPECT_EQ(run({"--script", lined.string()}), 0) << c.line << ": " << err;
         }
     }
+}
+
+// At the prompt a bad line says why and the session goes on; "quit" and "exit" end
+// the run as the end of input does: the end line, and the exit status.
+TEST_F(RunnerMainTest, QuitAndExitAtThePromptEndTheRunAsTheEndOfInputDoes) {
+    const std::string session = "wait 2\njump\nexpect OPENED_LEVELS = 9\n";
+    for (const std::string leave : {"quit", "exit", "  quit \t\r", "\texit"}) {
+        SCOPED_TRACE(leave);
+        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true), 0) << err;
+        EXPECT_NE(out.find("line 2: unknown command 'jump'"), std::string::npos) << out;
+        EXPECT_NE(out.find("line 3: expectation failed: OPENED_LEVELS is 1"), std::string::npos);
+        EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+        EXPECT_EQ(out.find("line 6"), std::string::npos) << out;  // the second jump
+    }
+    // The end of input ends it the same way.
+    EXPECT_EQ(run({"--only", "ok"}, session, true), 0) << err;
+    EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+    // A save that failed before keeps its status.
+    std::ofstream(dir / "d") << "not a folder";
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--quiet"},
+                  "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\n"
+                  "tap @640,600\nwait 80\nquit\n",
+                  true),
+              RunnerMain::kSaveFailed);
+    // Neither word is a command of a script, nor with more on its line at the prompt.
+    EXPECT_EQ(run({}, "wait 1\nquit\n"), RunnerMain::kBadInput);
+    EXPECT_NE(err.find("line 2: unknown command 'quit'"), std::string::npos) << err;
+    EXPECT_EQ(run({"--only", "ok"}, "quit now\nexpect OPENED_LEVELS = 1\n", true), 0);
+    EXPECT_NE(out.find("unknown command 'quit'"), std::string::npos) << out;
+    EXPECT_NE(out.find("ok     OPENED_LEVELS = 1"), std::string::npos) << out;
 }
 
 // A request made to fail and then to succeed before the game made its play-games
