@@ -21,7 +21,7 @@ using engine::InputQuote;
 int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool terminal,
                     std::ostream& out, std::ostream& err) {
     int exitCode = 0;
-    auto options = parseRunnerOptions(argc, argv, exitCode);
+    auto options = parseRunnerOptions(argc, argv, exitCode, out, err);
     if (!options)
         return exitCode;
 

@@ -39,9 +39,10 @@ protected:
         testing::internal::CaptureStderr();
         const int code =
             RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, terminal, o, e);
-        const std::string cliErr = testing::internal::GetCapturedStderr();
+        // Every message goes to the streams it is given.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         out = o.str();
-        err = e.str() + cliErr;
+        err = e.str();
         return code;
     }
     static int count(const std::string& text, const std::string& part) {
