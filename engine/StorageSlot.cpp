@@ -87,7 +87,7 @@ bool StorageSlot::erase(std::string_view key) {
 }
 
 bool StorageSlot::flush(std::string* error) {
-    bool written = false;  // a failed write tells its own failure
+    bool reachedWrite = false;  // a failed write tells its own failure
     try {
         if (unreadStored_)
             throw StorageError("the stored slot could not be read, so it is not written over");
@@ -96,13 +96,13 @@ bool StorageSlot::flush(std::string* error) {
             unreadableKept_ = false;
         }
         const std::string bytes = SlotCodec::encode(values_);
-        written = true;
+        reachedWrite = true;
         backend_->write(name_, bytes);
         return true;
     } catch (const std::exception& e) {  // StorageError, or a value nested too deep to encode
         trace("Storage: slot " + name_ + " could not be saved (" + e.what() +
               "); the stored slot is the last one saved");
-        if (!written)
+        if (!reachedWrite)
             backend_->saveRefused(name_, e.what());
         if (error != nullptr)
             *error = e.what();
