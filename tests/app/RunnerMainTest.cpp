@@ -89,6 +89,45 @@ TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
               RunnerMain::kBadInput);
 }
 
+// What is stored but cannot be read is never written over, and the run says so.
+TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
+    const std::string savesAtFrame100 = "wait 101\nwait 200\n";
+    const fs::path unreadable = dir / "unreadable", garbage = dir / "garbage";
+    fs::create_directories(unreadable);
+    fs::create_directories(garbage);
+    // Its reads fail with an I/O error, as a failing disk's do.
+    fs::create_symlink("/proc/self/mem", unreadable / "KMR_QZ3_01.slot");
+    file("garbage/KMR_QZ3_01.slot", "not a slot");
+
+    EXPECT_EQ(run({"--save-folder", unreadable.string()}, savesAtFrame100),
+              RunnerMain::kSaveFailed);
+    const std::string refused =
+        "failed: the stored slot could not be read, so it is not written over";
+    EXPECT_EQ(
+        count(err, "warning: the save of KMR_QZ3_01 in '" + unreadable.string() + "' " + refused),
+        1)
+        << err;
+    // Every save of the run was refused and counted; none was written.
+    const int saves = count(out, "save   KMR_QZ3_01 " + refused + "\n");
+    EXPECT_GE(saves, 1) << out;
+    const std::string all = std::to_string(saves);
+    EXPECT_NE(out.find("end    " + all + " of " + all + " saves failed\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(fs::read_symlink(unreadable / "KMR_QZ3_01.slot"), "/proc/self/mem");
+
+    // Bytes that are not a slot are set aside as before, and the place is told once.
+    EXPECT_EQ(run({"--save-folder", garbage.string()}, savesAtFrame100), 0);
+    EXPECT_EQ(count(err, "game77: "), 1) << err;
+    EXPECT_NE(err.find("KMR_QZ3_01 in '" + garbage.string() +
+                       "' is not a slot; it is kept as 'KMR_QZ3_01.slot.corrupt-1'"),
+              std::string::npos)
+        << err;
+    std::ifstream aside(garbage / "KMR_QZ3_01.slot.corrupt-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a slot");
+    EXPECT_GE(count(out, "save   KMR_QZ3_01\n"), 1) << out;
+    EXPECT_EQ(count(out, "failed"), 0) << out;
+}
+
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     const std::string huge = std::string(20 * 1024 * 1024, 'w') + "\x01\xfe\n";
     struct Case {
