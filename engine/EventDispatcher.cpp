@@ -274,8 +274,9 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     // reference taken now; the others are held by their parents, and a parent
     // that lets one go during the dispatch hands its reference to the path
     // (keepWhileActive).
-    // The topmost's reference is made first so that it is dropped last, after
-    // the path has ended.
+    // The walk is opened first so that what handlers hand over is freed last,
+    // after the path has ended and the topmost's reference is dropped; that
+    // reference is made before the path so that it is dropped after it.
     detail::DeferredRelease::Walk walk;
     std::shared_ptr<EventDispatcher> keepTop;
     auto& entries = active();
