@@ -11,24 +11,34 @@ namespace engine {
 // B, destroy A, and B stays current; destroy B, and there is none. The current
 // one is always a live instance or null.
 //
-// A service holds one as a member made with `this` (it is current from then on)
-// and calls leave() where it stops being current, if that must come before its
-// other members go; the member's destructor leaves otherwise (also when a
-// constructor throws). One thread, like the loop.
+// One order for every service: current from fully built until fully torn down.
+// The service holds this as its first member (destroyed last) and calls enter()
+// as the last step of its constructor. So nothing reaches a half-built service
+// through current() (nor one whose constructor threw: it never entered), and
+// whatever its teardown runs — a listener's captures, a display object's
+// destructor, a notice never delivered — still finds this run's service, never an
+// older one of another run. One thread, like the loop.
 template <class T>
 class CurrentInstance {
 public:
-    explicit CurrentInstance(T* self) : self_(self), below_(top_) {
-        if (below_ != nullptr)
-            below_->above_ = this;
-        top_ = this;
-    }
+    explicit CurrentInstance(T* self) noexcept : self_(self) {}
     ~CurrentInstance() { leave(); }
     CurrentInstance(const CurrentInstance&) = delete;
     CurrentInstance& operator=(const CurrentInstance&) = delete;
 
+    // Puts the instance on top of the stack. Entering twice does nothing.
+    void enter() noexcept {
+        if (linked_)
+            return;
+        linked_ = true;
+        below_ = top_;
+        if (below_ != nullptr)
+            below_->above_ = this;
+        top_ = this;
+    }
+
     // Takes the instance out of the stack; the one below it becomes current if it
-    // was on top. Leaving twice does nothing.
+    // was on top. Leaving twice, or without entering, does nothing.
     void leave() noexcept {
         if (!linked_)
             return;
@@ -47,9 +57,9 @@ public:
 
 private:
     T* self_;
-    CurrentInstance* below_;
+    CurrentInstance* below_ = nullptr;
     CurrentInstance* above_ = nullptr;
-    bool linked_ = true;
+    bool linked_ = false;
     static inline CurrentInstance* top_ = nullptr;
 };
 

@@ -93,11 +93,15 @@ public:
     std::string path() const;
 
     // Shorthand for shared_from_this() as the given class (nullptr for another class,
-    // or when the object is not owned by a shared_ptr).
+    // or when the object is not owned by a shared_ptr). A child's is a copy of its
+    // parent's reference.
     template <class T = DisplayObject>
     std::shared_ptr<T> self() {
-        auto p = weak_from_this().lock();
-        return std::dynamic_pointer_cast<T>(p);
+        std::shared_ptr<EventDispatcher> p = DisplayObject::retain();
+        if constexpr (std::is_same_v<T, DisplayObject>)
+            return std::static_pointer_cast<DisplayObject>(std::move(p));
+        else
+            return std::dynamic_pointer_cast<T>(std::move(p));
     }
 
     virtual DisplayObjectContainer* asContainer() { return nullptr; }

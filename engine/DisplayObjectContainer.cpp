@@ -31,13 +31,25 @@ std::size_t sizeClass(std::size_t bytes) {
     return k;
 }
 
+// gcc tells AddressSanitizer by a macro of its own, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define G77_CHILD_BUFFERS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define G77_CHILD_BUFFERS_FROM_HEAP 1
+#endif
+#endif
+#if defined(G77_CHILD_BUFFERS_FROM_HEAP)
 constexpr bool kRecycle = false;
 #else
 constexpr bool kRecycle = true;
 #endif
 
 }  // namespace
+
+bool recyclesChildBuffers() {
+    return kRecycle;
+}
 
 void* takeChildBuffer(std::size_t bytes) {
     const std::size_t k = sizeClass(bytes);
@@ -164,33 +176,27 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t in
     return children_[index];
 }
 
-const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildByName(
-    std::string_view name) const {
-    // Never destroyed: lookups may still run while statics are torn down.
-    static const auto* noChild = new std::shared_ptr<DisplayObject>;
-    const std::shared_ptr<DisplayObject>& none = *noChild;
+ChildPointer DisplayObjectContainer::getChildByName(std::string_view name) const {
     // In child order, so the first child of the name wins. The scan runs over the
     // kept keys (a text may be asked as itself or as a default name's number), and
     // only a child whose key matches is asked; default names are never made text.
+    // It takes no count on the children it asks.
     const NameQuery query(name);
     const auto first = nameKeys_.begin();
     const auto last = nameKeys_.end();
-    // A reference: the scan itself takes no count on the children it asks.
-    auto confirmed = [&](auto at) -> const std::shared_ptr<DisplayObject>& {
-        return children_[static_cast<std::size_t>(at - first)];
-    };
+    auto confirmed = [&](auto at) { return children_[static_cast<std::size_t>(at - first)].get(); };
     if (query.defaultNumber == 0) {
         for (auto at = std::find(first, last, query.hash); at != last;
              at = std::find(at + 1, last, query.hash))
-            if (confirmed(at)->hasName(query))
-                return confirmed(at);
-        return none;
+            if (DisplayObject* child = confirmed(at); child->hasName(query))
+                return ChildPointer(child);
+        return nullptr;
     }
     const std::uint64_t asDefault = defaultNameKey(query.defaultNumber);
     for (auto at = first; at != last; ++at)
         if ((*at == query.hash || *at == asDefault) && confirmed(at)->hasName(query))
-            return confirmed(at);
-    return none;
+            return ChildPointer(confirmed(at));
+    return nullptr;
 }
 
 std::size_t DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
@@ -208,12 +214,13 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::findByPath(std::string_view path) const {
     const DisplayObjectContainer* at = this;
-    std::shared_ptr<DisplayObject> found;
     while (true) {
         const std::size_t dot = path.find('.');
-        found = at->getChildByName(path.substr(0, dot));
-        if (!found || dot == std::string_view::npos)
-            return found;
+        const ChildPointer found = at->getChildByName(path.substr(0, dot));
+        if (!found)
+            return nullptr;
+        if (dot == std::string_view::npos)
+            return found.share();
         at = found->asContainer();
         if (at == nullptr)
             return nullptr;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ChildPointer.h"
 #include "engine/DisplayObject.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ namespace engine {
 namespace detail {
 // Child lists take their buffers from a small cache of recycled ones, by size
 // class, so that building and dropping containers does not go to the heap at
-// every growth step of every list.
+// every growth step of every list. Not under AddressSanitizer (gcc's form of
+// telling it or clang's), so that it sees each buffer.
+bool recyclesChildBuffers();
 void* takeChildBuffer(std::size_t bytes);
 void giveChildBuffer(void* buffer, std::size_t bytes) noexcept;
 
@@ -67,9 +70,10 @@ public:
     // std::out_of_range for an index that holds no child.
     std::shared_ptr<DisplayObject> removeChildAt(std::size_t index);
     std::shared_ptr<DisplayObject> getChildAt(std::size_t index) const;
-    // The first child with the name, or a null reference. It is the container's own
-    // reference, valid until its children change: copy it to keep the child.
-    const std::shared_ptr<DisplayObject>& getChildByName(std::string_view name) const;
+    // The first child with the name, or null: a plain pointer to the child, which
+    // stays valid whatever the list does while the child lives (convert it to a
+    // shared_ptr to keep the child).
+    ChildPointer getChildByName(std::string_view name) const;
     // std::invalid_argument when it is not a child.
     std::size_t getChildIndex(const DisplayObject* child) const;
     std::size_t numChildren() const { return children_.size(); }

@@ -17,11 +17,13 @@ TypeKey internType(std::string_view type);
 TypeKey findType(std::string_view type);
 }  // namespace detail
 
-// Phases of one dispatch; the values are the platform's.
+// Phases of one dispatch. The numbers are fixed: the text form and the scripts'
+// transcripts show them (eventPhase=2 at the target, 3 while bubbling).
 enum class EventPhase : int { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 // An event: a type text plus flags. Subclasses add fields and override clone()
-// and toString(); formatToString() builds the platform's text form
+// and toString(); formatToString() builds the engine's text form (the
+// transcripts rely on it byte for byte)
 //   [Name type="Win" bubbles=false cancelable=false eventPhase=2]
 class Event {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DeferredRelease.h"
 #include "engine/EventLoop.h"
 
 namespace engine {
@@ -80,10 +81,19 @@ void EventDispatcher::endEntries(std::size_t base) {
 
 EventDispatcher::~EventDispatcher() {
     forgetFrameListeners();
-    if (activeEntries_ > 0)
+    if (activeEntries_ > 0) {
+        // A walk stands on this object: it skips it from now on, and what it still
+        // reads (the lists, the running listener among them) outlives it.
         for (auto& e : active())
             if (e == this)
                 e = nullptr;
+        releaseLists();
+    }
+}
+
+void EventDispatcher::releaseLists() {
+    for (auto& slot : lists_)
+        detail::DeferredRelease::release(std::move(slot.list));
 }
 
 void EventDispatcher::keepOnPath(const std::shared_ptr<EventDispatcher>& object) {
@@ -227,23 +237,12 @@ inline void EventDispatcher::invokeTyped(Event& event, detail::TypeKey type, std
         invokeList(event, *list, entry);
 }
 
-void EventDispatcher::invokeListeners(Event& event) {
-    auto& entries = active();
-    const std::size_t mine = entries.size();
-    entries.push_back(this);
-    ++activeEntries_;
-    struct End {
-        std::size_t mine;
-        ~End() { endEntries(mine); }
-    } end{mine};
-    invokeTyped(event, event.typeKey(), mine);
-}
-
 void EventDispatcher::invokeList(Event& event, TypeList& list, std::size_t entry) {
     // Index-based walk over the records there when it starts: records are only
     // appended, and only erased at depth 0, so those added during the dispatch lie
     // past `count` and indices stay valid while handlers add and remove listeners.
-    // This object's entry on the active list tells whether a handler destroyed it.
+    // This object's entry on the active list tells whether a handler destroyed it
+    // (the list itself then waits for the outermost walk to end).
     const std::size_t count = list.records.size();
     auto& entries = active();
     // The depth must come back down even when a listener throws, or removed
@@ -275,8 +274,10 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     // reference taken now; the others are held by their parents, and a parent
     // that lets one go during the dispatch hands its reference to the path
     // (keepWhileActive).
-    // The topmost's reference is made first so that it is dropped last, after
-    // the path has ended.
+    // The walk is opened first so that what handlers hand over is freed last,
+    // after the path has ended and the topmost's reference is dropped; that
+    // reference is made before the path so that it is dropped after it.
+    detail::DeferredRelease::Walk walk;
     std::shared_ptr<EventDispatcher> keepTop;
     auto& entries = active();
     const std::size_t base = entries.size();
@@ -314,7 +315,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         if (event.stopped_)
             break;
     }
-    // Like the platform, the event keeps its target and last phase after the dispatch.
+    // The event keeps its target and last phase after the dispatch: a caller may
+    // still ask where it ended.
     event.currentTarget_ = nullptr;
     return !event.defaultPrevented_;
 }

@@ -49,8 +49,8 @@ namespace detail {
 // the record holding the key may move while the handler runs.
 using Thunk = void (*)(const ListenerKey&, Event&);
 
-// One registration. Removal during a dispatch only marks it; the record (and the
-// function, which may be running) is dropped when no dispatch is in progress.
+// One registration. Removal during a walk of its list only marks it (positions stay
+// put); the record is erased when the list's last walk ends.
 struct ListenerRecord {
     ListenerKey key;
     Thunk thunk = nullptr;
@@ -106,10 +106,12 @@ void memberThunk(const ListenerKey& key, Event& event) {
 // order over a snapshot: a listener removed during the dispatch and not yet
 // reached is not called; one added during it is first called by the next dispatch.
 // A dispatcher held by a shared_ptr is kept alive until its own dispatch returns,
-// so a handler may drop the last reference to the object that dispatched. One held
-// otherwise (on the stack, by unique_ptr) that is destroyed during a dispatch drops
-// out of it safely: its remaining listeners are not called and the event goes on
-// to the objects of the path that are still there.
+// so a handler may drop the last reference to the object that dispatched. Any
+// dispatcher, whoever owns it and whatever form its listeners take, may be
+// destroyed by a handler during a dispatch: its remaining listeners are not
+// called, the event goes on to the objects of the path that are still there, and
+// its listeners (the running one among them) are freed when the outermost walk
+// ends (see DeferredRelease).
 //
 // Listeners for Event::ENTER_FRAME are kept by the EventLoop they were added under,
 // in one list across all objects (the per-frame broadcast); see EventLoop.
@@ -153,10 +155,6 @@ public:
     // The next object on the bubbling path; display objects answer their parent.
     EventDispatcher* bubbleParent() const { return bubbleParent_; }
 
-    // Runs this object's listeners for event.type() with the event's current
-    // phase and target left as they are; used by the dispatch and the broadcast.
-    void invokeListeners(Event& event);
-
 protected:
     // A reference that keeps this object alive, or null when no shared_ptr owns it.
     // Display objects held by a parent answer the parent's reference, which costs
@@ -187,11 +185,14 @@ private:
     };
     void addRecord(std::string_view type, const ListenerKey& key, detail::Thunk thunk, Listener fn);
     TypeList* find(detail::TypeKey type) const;
-    // invokeListeners for the event's interned type, with this object's entry on
-    // the list of objects being dispatched to already made.
+    // Runs this object's listeners for the event's interned type, with the event's
+    // phase and target left as they are and this object's entry on the list of
+    // objects being dispatched to already made.
     void invokeTyped(Event& event, detail::TypeKey type, std::size_t entry);
     void invokeList(Event& event, TypeList& list, std::size_t entry);
     static void compact(TypeList& list);
+    // Hands the listener lists to the deferred release (a walk stands on them).
+    void releaseLists();
     void forgetFrameListeners();
     static void keepOnPath(const std::shared_ptr<EventDispatcher>& object);
     // Ends the entries of the objects being dispatched to from `base` on.

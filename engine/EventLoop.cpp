@@ -8,25 +8,33 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/DeferredRelease.h"
 #include "engine/TextHash.h"
 
 namespace engine {
 
 EventLoop::EventLoop()
     : random_(std::make_unique<SeededRandom>(std::random_device{}())),
-      clock_(std::make_unique<SystemClock>()) {}
-
-EventLoop::~EventLoop() {
-    // Dispatchers that outlive the loop must not reach back into it.
-    dropFrameListeners();
-    instance_.leave();
+      clock_(std::make_unique<SystemClock>()) {
+    instance_.enter();
 }
 
-EventLoop* EventLoop::current() { return CurrentInstance<EventLoop>::current(); }
+EventLoop::~EventLoop() {
+    // What may run other code goes first, while the loop stands (and is current):
+    // the notices never delivered, the timeline step, the per-frame listeners.
+    queue_.clear();
+    timelineHook_ = nullptr;
+    dropFrameListeners();
+}
+
+EventLoop* EventLoop::current() {
+    return CurrentInstance<EventLoop>::current();
+}
 
 EventLoop& EventLoop::require() {
     EventLoop* loop = current();
-    if (loop == nullptr) throw std::logic_error("no EventLoop is running");
+    if (loop == nullptr)
+        throw std::logic_error("no EventLoop is running");
     return *loop;
 }
 
@@ -77,12 +85,6 @@ void EventLoop::reportError(std::string_view what) const {
 
 namespace {
 
-// Calls of per-frame listeners in progress, in any loop. While there are any, a
-// record taken out is kept (its function may be running, a walk may stand on it)
-// and released when the last call ends.
-int g_frameCalls = 0;
-bool g_releasing = false;
-
 // Every live per-frame record of every loop by (object, key), so that finding one
 // (to refuse a duplicate, remove it or answer hasListener) does not walk the
 // object's own list: adding N listeners to one object costs O(N) in all.
@@ -106,11 +108,6 @@ using RecordIndex = std::unordered_set<detail::FrameRecord*, RecordHash, RecordE
 RecordIndex& recordIndex() {
     static auto* index = new RecordIndex;
     return *index;
-}
-
-std::vector<detail::FrameRecord*>& deferredRecords() {
-    static auto* records = new std::vector<detail::FrameRecord*>;
-    return *records;
 }
 
 }  // namespace
@@ -142,25 +139,6 @@ void EventLoop::unlinkFromOwner(detail::FrameRecord* r) {
     r->listener.removed = true;
 }
 
-struct EventLoop::FrameCalls {
-    FrameCalls() { ++g_frameCalls; }
-    ~FrameCalls() {
-        if (--g_frameCalls != 0 || g_releasing)
-            return;
-        g_releasing = true;
-        auto& deferred = deferredRecords();
-        // Releasing runs the functions' destructors, which may take out more.
-        for (std::size_t i = 0; i < deferred.size(); ++i) {
-            detail::FrameRecord* r = deferred[i];
-            r->loop->release(r);
-        }
-        deferred.clear();
-        g_releasing = false;
-    }
-    FrameCalls(const FrameCalls&) = delete;
-    FrameCalls& operator=(const FrameCalls&) = delete;
-};
-
 void EventLoop::attachFrameListener(EventDispatcher* d, const ListenerKey& key, detail::Thunk thunk,
                                     Listener fn) {
     auto r = std::make_unique<detail::FrameRecord>();
@@ -186,46 +164,53 @@ void EventLoop::attachFrameListener(EventDispatcher* d, const ListenerKey& key, 
 
 void EventLoop::detachFrameListener(detail::FrameRecord* r) {
     unlinkFromOwner(r);
-    --r->loop->liveFrames_;
-    if (g_frameCalls == 0 && !g_releasing)
-        r->loop->release(r);
-    else
-        deferredRecords().push_back(r);
+    EventLoop* loop = r->loop;
+    --loop->liveFrames_;
+    loop->frameOrder_[r->slot] = nullptr;
+    ++loop->vacantFrames_;
+    // The broadcast may stand on the record (its function may be running), and an
+    // object's own walk on its chain.
+    detail::DeferredRelease::release(std::unique_ptr<detail::FrameRecord>(r));
+    loop->compactFrameOrder();
 }
 
-void EventLoop::release(detail::FrameRecord* r) {
-    frameOrder_[r->slot] = nullptr;
-    ++vacantFrames_;
-    delete r;
-    if (g_frameCalls == 0 && vacantFrames_ > 16 && vacantFrames_ * 2 > frameOrder_.size()) {
-        std::erase(frameOrder_, nullptr);
-        for (std::size_t i = 0; i < frameOrder_.size(); ++i)
-            frameOrder_[i]->slot = i;
+void EventLoop::compactFrameOrder() {
+    // Not under a walk: the broadcast walks the list by index.
+    if (detail::DeferredRelease::walking() || vacantFrames_ <= 16 ||
+        vacantFrames_ * 2 <= frameOrder_.size())
+        return;
+    std::erase(frameOrder_, nullptr);
+    for (std::size_t i = 0; i < frameOrder_.size(); ++i)
+        frameOrder_[i]->slot = i;
+    vacantFrames_ = 0;
+}
+
+void EventLoop::dropFrameListeners() {
+    // Objects that outlive the loop must not reach back into it. The records are
+    // freed once the list is empty (under a walk of its own: a listener's captures
+    // may destroy objects that take out others); those freed may add more, so
+    // until none is left.
+    while (!frameOrder_.empty()) {
+        detail::DeferredRelease::Walk walk;
+        for (std::size_t i = 0; i < frameOrder_.size(); ++i) {
+            detail::FrameRecord* r = frameOrder_[i];
+            if (r == nullptr)
+                continue;
+            frameOrder_[i] = nullptr;
+            unlinkFromOwner(r);
+            detail::DeferredRelease::release(std::unique_ptr<detail::FrameRecord>(r));
+        }
+        frameOrder_.clear();
+        liveFrames_ = 0;
         vacantFrames_ = 0;
     }
 }
 
-void EventLoop::dropFrameListeners() {
-    // Objects that outlive the loop must not reach back into it.
-    std::erase_if(deferredRecords(),
-                  [this](const detail::FrameRecord* r) { return r->loop == this; });
-    std::vector<detail::FrameRecord*> records = std::move(frameOrder_);
-    frameOrder_.clear();
-    for (detail::FrameRecord* r : records) {
-        if (r == nullptr)
-            continue;
-        if (!r->listener.removed)
-            unlinkFromOwner(r);
-        delete r;
-    }
-    liveFrames_ = 0;
-    vacantFrames_ = 0;
-}
-
 void EventLoop::broadcastEnterFrame() {
-    FrameCalls calls;
+    compactFrameOrder();
+    detail::DeferredRelease::Walk walk;
     // Records added during the broadcast are appended, so the count taken now is
-    // the snapshot; slots are only erased when no call is in progress.
+    // the snapshot; slots are only erased when no walk is in progress.
     const std::size_t n = frameOrder_.size();
     for (std::size_t i = 0; i < n; ++i) {
         detail::FrameRecord* rec = frameOrder_[i];
@@ -249,8 +234,9 @@ void EventLoop::broadcastEnterFrame() {
 }
 
 void EventLoop::invokeFrameListenersOf(EventDispatcher* d, Event& event) {
+    // Part of a dispatch, so under its walk: records taken out meanwhile stay until
+    // it ends, and their next pointers with them.
     const std::uint64_t snapshot = detail::nextListenerSerial();
-    FrameCalls calls;
     for (detail::FrameRecord* r = d->firstFrame_; r != nullptr; r = r->nextOwn) {
         if (r->listener.removed || r->listener.serial > snapshot)
             continue;

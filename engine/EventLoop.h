@@ -30,6 +30,8 @@ namespace engine {
 //
 // There is one current loop (a test makes its own); objects reach it through
 // EventLoop::current(). Destroying it restores the newest loop still alive.
+// Per-frame listeners taken out while a walk stands on them are freed when the
+// outermost walk ends (see DeferredRelease).
 class EventLoop {
 public:
     using TraceSink = std::function<void(std::string_view)>;
@@ -61,7 +63,7 @@ public:
     // The display layer's step 2.
     void setTimelineHook(std::function<void()> hook) { timelineHook_ = std::move(hook); }
 
-    // Trace output (the platform's trace()): every line goes to the sink.
+    // Trace output: every line goes to the sink (standard error without one).
     void setTraceSink(TraceSink sink) { traceSink_ = std::move(sink); }
     void trace(std::string_view line) const;
     // An exception that escapes a notice or a listener run by the loop is reported
@@ -93,10 +95,10 @@ public:
 private:
     void broadcastEnterFrame();
     void dropFrameListeners();
-    void release(detail::FrameRecord* record);
+    void compactFrameOrder();
     static void unlinkFromOwner(detail::FrameRecord* record);
-    struct FrameCalls;
 
+    // First, so that it leaves last (see CurrentInstance).
     CurrentInstance<EventLoop> instance_{this};
     double frameRate_ = 24;
     std::uint64_t frames_ = 0;

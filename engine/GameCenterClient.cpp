@@ -2,7 +2,9 @@
 
 namespace engine {
 
-GameCenterClient::Device::Device() = default;
+GameCenterClient::Device::Device() {
+    instance_.enter();
+}
 
 GameCenterClient::Device::~Device() = default;
 

@@ -10,10 +10,10 @@
 
 namespace engine {
 
-// The iOS Game Center client, as the platform offers it. The client is an event
-// source: every request that has an answer is answered by a GameCenterEvent
-// dispatched from the client, either later on the loop or, as a real device may
-// do, during the call itself, so a caller adds its handlers before it asks.
+// The iOS Game Center client. The client is an event source: every request that
+// has an answer is answered by a GameCenterEvent dispatched from the client,
+// either later on the loop or during the call itself (a device may answer at
+// once), so a caller adds its handlers before it asks.
 //
 //   request                         answers
 //   authenticateLocalPlayer         AUTH_SUCCEEDED / AUTH_FAILED
@@ -25,9 +25,9 @@ namespace engine {
 // The views (leaderboard, achievements, banners) and achievement reports have no
 // answer.
 //
-// Which device this is: a GameCenterClient::Device installed by the platform layer
-// (the simulator in a headless run) follows the EventLoop pattern: constructing one
-// makes it the current device, destroying it restores the newest one still alive.
+// Which device this is: a GameCenterClient::Device (the simulator in a headless
+// run) follows the current-instance pattern: constructing one makes it the current
+// device, destroying it restores the newest one still alive.
 // Without a device the client is not supported.
 class GameCenterClient : public EventDispatcher {
 public:

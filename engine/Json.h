@@ -21,9 +21,10 @@ using Array = std::vector<Value>;
 
 enum class Type { Null, Boolean, Number, String, Array, Object };
 
-// A JSON value of the platform: null, boolean, number (64-bit real), text, list,
-// object. Lists and objects are shared by reference: copying a Value that holds
-// one copies the reference, as the platform's decoded objects are shared.
+// A JSON value: null, boolean, number (64-bit real), text, list, object. Lists
+// and objects are shared by reference: copying a Value that holds one copies the
+// reference, so that every holder of a decoded payload sees one list and a change
+// made through one holder is seen by all.
 class Value {
 public:
     Value() = default;  // null
@@ -128,7 +129,8 @@ namespace engine {
 // "Infinity", "-Infinity".
 std::string numberToString(double d);
 
-// The platform's conversions, in one place.
+// The conversions between values and numbers, texts and booleans that game and
+// SDK code apply to decoded data, in one place (ECMAScript's rules).
 // To a 32-bit integer: truncate toward zero, wrap into the 32-bit range; NaN and
 // infinities give 0.
 std::int32_t toInt32(double d);

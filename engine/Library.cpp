@@ -186,18 +186,18 @@ json parseManifest(std::string_view text, const std::string& source) {
 
 }  // namespace
 
-Library::Library() = default;
+Library::Library() {
+    instance_.enter();
+}
 
-// A throw here still runs the destructor (the delegated constructor has ended),
-// which takes the library out of the current ones.
-Library::Library(const std::filesystem::path& clipsFolder) : Library() {
+// Current only once every manifest is in: a throw leaves it never current.
+Library::Library(const std::filesystem::path& clipsFolder) {
     loadFolder(clipsFolder);
     validate();
+    instance_.enter();
 }
 
-Library::~Library() {
-    instance_.leave();
-}
+Library::~Library() = default;
 
 Library* Library::current() {
     return CurrentInstance<Library>::current();
@@ -245,19 +245,29 @@ void Library::loadManifestText(std::string_view textIn, const std::string& sourc
     auto it = doc.find("symbols");
     if (it == doc.end() || !it->is_object())
         fail(source, "'symbols' must be an object");
-    // All or nothing: a faulty manifest adds no symbol.
+    // All or nothing: every symbol is checked before the first is added, so a
+    // faulty manifest leaves the library as it was.
     std::vector<ClipSymbol> parsed;
     for (const auto& [name, def] : it->items())
         parsed.push_back(parseSymbol(name, def, source));
     for (const auto& s : parsed) {
         if (auto known = symbols_.find(s.name); known != symbols_.end())
             fail(source, "symbol '" + s.name + "' is already defined in " + known->second.source);
+        check(s);
     }
-    for (auto& s : parsed)
-        addSymbol(std::move(s));
+    for (auto& s : parsed) {
+        std::string name = s.name;
+        symbols_.emplace(std::move(name), std::move(s));
+    }
 }
 
 void Library::addSymbol(ClipSymbol s) {
+    check(s);
+    std::string name = s.name;
+    symbols_.emplace(std::move(name), std::move(s));
+}
+
+void Library::check(const ClipSymbol& s) const {
     const std::string where = (s.source.empty() ? std::string("symbol") : s.source + ": symbol") +
                               " " + InputQuote::quoted(s.name);
     if (s.name.empty())
@@ -282,8 +292,6 @@ void Library::addSymbol(ClipSymbol s) {
         if (c.kind == ClipSymbol::Child::Kind::Symbol && c.symbol.empty())
             fail(where, "child " + InputQuote::quoted(c.name) + " names no symbol");
     }
-    std::string name = s.name;
-    symbols_.emplace(std::move(name), std::move(s));
 }
 
 bool Library::hasSymbol(std::string_view name) const {

@@ -88,8 +88,11 @@ public:
     }
 
 private:
+    // LibraryError when the symbol cannot be added (see addSymbol).
+    void check(const ClipSymbol& s) const;
     std::shared_ptr<MovieClip> build(const ClipSymbol& s, int depth) const;
 
+    // First, so that it leaves last (see CurrentInstance).
     CurrentInstance<Library> instance_{this};
     std::map<std::string, ClipSymbol, std::less<>> symbols_;
     std::map<std::string, Factory, std::less<>> factories_;

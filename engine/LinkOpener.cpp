@@ -14,11 +14,12 @@ extern char** environ;
 
 namespace engine {
 
-LinkOpener::LinkOpener(std::vector<std::string> command) : command_(std::move(command)) {}
+LinkOpener::LinkOpener(std::vector<std::string> command) : command_(std::move(command)) {
+    instance_.enter();
+}
 
 LinkOpener::~LinkOpener() {
     reap();
-    instance_.leave();
 }
 
 LinkOpener* LinkOpener::current() {

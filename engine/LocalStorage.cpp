@@ -7,11 +7,10 @@ namespace engine {
 LocalStorage::LocalStorage(std::shared_ptr<StorageBackend> backend) : backend_(std::move(backend)) {
     if (!backend_)
         throw std::invalid_argument("local storage without a backend");
+    instance_.enter();
 }
 
-LocalStorage::~LocalStorage() {
-    instance_.leave();
-}
+LocalStorage::~LocalStorage() = default;
 
 LocalStorage* LocalStorage::current() {
     return CurrentInstance<LocalStorage>::current();

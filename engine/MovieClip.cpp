@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/DeferredRelease.h"
 #include "engine/EventLoop.h"
 
 namespace engine {
@@ -10,11 +11,10 @@ namespace engine {
 namespace {
 
 // Every live clip in the order made. A destroyed clip leaves a null slot, erased
-// once no step runs, so the step's index walk stays valid.
+// once no walk runs, so the step's index walk stays valid.
 struct Registry {
     std::vector<MovieClip*> clips;
     std::size_t nulls = 0;
-    int depth = 0;
 };
 
 Registry& registry() {
@@ -32,7 +32,7 @@ void reportScriptError(const char* what) {
 
 void MovieClip::compactRegistry() {
     auto& r = registry();
-    if (r.depth != 0 || r.nulls == 0)
+    if (r.nulls == 0 || detail::DeferredRelease::walking())
         return;
     std::erase(r.clips, nullptr);
     for (std::size_t i = 0; i < r.clips.size(); ++i)
@@ -56,6 +56,10 @@ MovieClip::~MovieClip() {
         r.clips[slot_] = nullptr;
         ++r.nulls;
     }
+    // One of them may be running.
+    if (detail::DeferredRelease::walking())
+        for (auto& script : scripts_)
+            detail::DeferredRelease::release(std::move(script));
 }
 
 void MovieClip::setTimeline(int totalFrames, const std::vector<int>& stopFrames) {
@@ -77,7 +81,11 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     const auto at = static_cast<std::size_t>(frame);
     if (scripts_.size() <= at)
         scripts_.resize(at + 1);
-    scripts_[at] = script ? std::make_shared<std::function<void()>>(std::move(script)) : nullptr;
+    auto replaced = std::move(scripts_[at]);
+    if (script)
+        scripts_[at] = std::make_unique<std::function<void()>>(std::move(script));
+    // It may be the one running.
+    detail::DeferredRelease::release(std::move(replaced));
 }
 
 int MovieClip::clamp(int frame) const {
@@ -91,10 +99,11 @@ void MovieClip::enter(int frame) {
         playing_ = false;
     const auto at = static_cast<std::size_t>(frame);
     if (at < scripts_.size() && scripts_[at]) {
-        // A copy of the pointer, not of the function: no allocation, and the script
-        // survives being replaced while it runs.
-        std::shared_ptr<std::function<void()>> script = scripts_[at];
-        (*script)();
+        // A walk: the script may replace itself or destroy the clip; nothing of the
+        // clip is read once it returns.
+        detail::DeferredRelease::Walk walk;
+        std::function<void()>& script = *scripts_[at];
+        script();
     }
 }
 
@@ -127,22 +136,23 @@ void MovieClip::advance() {
 void MovieClip::advancePlayingClips() {
     auto& r = registry();
     const std::size_t n = r.clips.size();
-    ++r.depth;
-    for (std::size_t i = 0; i < n; ++i) {
-        MovieClip* clip = r.clips[i];
-        if (clip == nullptr || !clip->playing_)
-            continue;
-        // Keep the clip alive through its own script.
-        auto guard = clip->retain();
-        try {
-            clip->advance();
-        } catch (const std::exception& e) {
-            reportScriptError(e.what());
-        } catch (...) {
-            reportScriptError("unknown exception");
+    {
+        detail::DeferredRelease::Walk walk;
+        for (std::size_t i = 0; i < n; ++i) {
+            MovieClip* clip = r.clips[i];
+            if (clip == nullptr || !clip->playing_)
+                continue;
+            // Keep the clip alive through its own script.
+            auto guard = clip->retain();
+            try {
+                clip->advance();
+            } catch (const std::exception& e) {
+                reportScriptError(e.what());
+            } catch (...) {
+                reportScriptError("unknown exception");
+            }
         }
     }
-    --r.depth;
     compactRegistry();
 }
 

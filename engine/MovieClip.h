@@ -84,8 +84,9 @@ private:
     int current_ = 1;
     bool playing_ = true;
     bool entered_ = false;
-    // Shared so that a script that replaces itself while it runs stays alive.
-    std::vector<std::shared_ptr<std::function<void()>>> scripts_;
+    // Boxed: a script replaced, or its clip destroyed, while it runs is freed when
+    // the outermost walk ends (see DeferredRelease).
+    std::vector<std::unique_ptr<std::function<void()>>> scripts_;
     std::vector<bool> stops_;
     std::size_t slot_ = 0;
     std::string symbol_;

@@ -40,7 +40,7 @@ class NativeCallError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The platform's status event: a code and a level text (or null).
+// The status event of an extension context: a code and a level text (or null).
 class StatusEvent : public Event {
   public:
     static constexpr const char* STATUS = "status";

@@ -22,11 +22,12 @@ Runtime::Runtime(Options options)
     loop_.setFrameRate(options.frameRate);
     loop_.setTimelineHook([] { MovieClip::advancePlayingClips(); });
     stage_->setFullScreenSize(options.fullScreenWidth, options.fullScreenHeight);
+    instance_.enter();
 }
 
 Runtime::~Runtime() {
-    instance_.leave();
-    // The display list goes first, while the loop and the library still stand.
+    // The display list goes first, while every service of the run still stands
+    // and is current.
     while (stage_->numChildren() > 0)
         stage_->removeChildAt(stage_->numChildren() - 1);
 }

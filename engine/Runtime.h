@@ -22,7 +22,8 @@ namespace engine {
 // the sound mixer, the link opener, the device information, the application object
 // and the stage. The app makes one; a test makes one in its fixture. Constructing
 // one makes it (and each of its services) current; destroying it restores the
-// newest ones still alive. Image loaders and extension contexts need no instance here.
+// newest ones still alive; it stays current until it is fully torn down, its display
+// list first. Image loaders and extension contexts need no instance here.
 class Runtime {
 public:
     struct Options {
@@ -63,7 +64,10 @@ public:
     const DeviceInfo& device() const { return device_; }
 
 private:
-    // Destroyed in reverse order: the loop outlives every object that reaches it.
+    // First, so that the run stays current until its last member is gone (see
+    // CurrentInstance); then destroyed in reverse order: the loop outlives every
+    // object that reaches it.
+    CurrentInstance<Runtime> instance_{this};
     EventLoop loop_;
     std::unique_ptr<Library> library_;
     std::unique_ptr<LocalStorage> storage_;
@@ -72,8 +76,6 @@ private:
     DeviceInfo device_;
     std::shared_ptr<Application> application_;
     std::shared_ptr<Stage> stage_;
-    // Last, so that the runtime becomes current once everything in it stands.
-    CurrentInstance<Runtime> instance_{this};
 };
 
 }  // namespace engine

@@ -6,11 +6,12 @@
 namespace engine {
 
 SoundMixer::SoundMixer(SoundLibrary library)
-    : library_(std::move(library)), clock_(std::make_unique<FrameAudioClock>()) {}
+    : library_(std::move(library)), clock_(std::make_unique<FrameAudioClock>()) {
+    instance_.enter();
+}
 
 SoundMixer::~SoundMixer() {
     stopAll();
-    instance_.leave();
 }
 
 SoundMixer* SoundMixer::current() {

@@ -3,7 +3,7 @@
 namespace game {
 
 std::shared_ptr<engine::MovieClip> b_privacypolicy_933::animgg() const {
-    return std::dynamic_pointer_cast<engine::MovieClip>(getChildByName("animgg"));
+    return std::dynamic_pointer_cast<engine::MovieClip>(getChildByName("animgg").share());
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ btn_main_scores_icon_796::btn_main_scores_icon_796() : PlatformClip(4) {
 }
 
 std::shared_ptr<engine::TextField> btn_main_scores_icon_796::levelscore() const {
-    return std::dynamic_pointer_cast<engine::TextField>(getChildByName("levelscore"));
+    return std::dynamic_pointer_cast<engine::TextField>(getChildByName("levelscore").share());
 }
 
 }  // namespace game

@@ -133,13 +133,22 @@ TEST_F(ChildNameTest, NamesThatDifferInOneByteAreToldApart) {
     }
 }
 
-TEST_F(ChildNameTest, ALookupAnswersTheContainersOwnReference) {
+TEST_F(ChildNameTest, ALookupsAnswerStaysValidWhateverTheListDoesWhileTheChildLives) {
     auto a = add("a");
-    const std::shared_ptr<DisplayObject>& found = box->getChildByName("a");
-    EXPECT_EQ(&found, &box->children()[0]);
-    const std::shared_ptr<DisplayObject>& missing = box->getChildByName("b");
-    EXPECT_EQ(missing, nullptr);
-    // A copy keeps the child once the list lets it go.
+    // Kept the natural way, across additions that grow the list many times over
+    // (a reference into the list would be read freed) and a removal before it.
+    const auto& found = box->getChildByName("a");
+    auto before = box->addChildAt(std::make_shared<DisplayObject>(), 0);
+    for (int i = 0; i < 100; ++i)
+        add("n" + std::to_string(i));
+    box->removeChild(before.get());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found, a);
+    EXPECT_EQ(found->name(), "a");
+    EXPECT_EQ(found->parent(), box.get());
+    EXPECT_EQ(box->getChildByName("b"), nullptr);
+    EXPECT_FALSE(box->getChildByName("b"));
+    // Made a shared_ptr, it keeps the child once the list lets it go.
     std::shared_ptr<DisplayObject> kept = box->getChildByName("a");
     a.reset();
     box->removeChildAt(0);
@@ -147,6 +156,7 @@ TEST_F(ChildNameTest, ALookupAnswersTheContainersOwnReference) {
     EXPECT_EQ(kept->name(), "a");
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_EQ(box->getChildByName("a"), nullptr);
+    EXPECT_EQ(box->getChildByName("a").share(), nullptr);
 }
 
 }  // namespace

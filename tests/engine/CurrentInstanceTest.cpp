@@ -41,6 +41,33 @@ class NoDevice : public GameCenterClient::Device {
 public:
     bool supported() const override { return false; }
     std::shared_ptr<GameCenterClient> client() override { return nullptr; }
+    // Run when the device goes.
+    std::function<void()> atTeardown;
+    ~NoDevice() override {
+        if (atTeardown)
+            atTeardown();
+    }
+};
+
+// Runs its function when destroyed: something a service's teardown destroys.
+struct Sentinel {
+    std::function<void()> fn;
+    ~Sentinel() {
+        if (fn)
+            fn();
+    }
+};
+
+class SentinelSprite : public Sprite {
+public:
+    explicit SentinelSprite(std::function<void()> fn) : sentinel{std::move(fn)} {}
+    Sentinel sentinel;
+};
+
+class SentinelBackend : public MemoryStorageBackend {
+public:
+    explicit SentinelBackend(std::function<void()> fn) : sentinel{std::move(fn)} {}
+    Sentinel sentinel;
 };
 
 // How each service is made, found current and touched (a freed one would be
@@ -53,6 +80,17 @@ struct Service<EventLoop> {
     static auto make() { return std::make_unique<EventLoop>(); }
     static EventLoop* current() { return EventLoop::current(); }
     static void touch(EventLoop& loop) { loop.tick(); }
+    // A notice never delivered, and a per-frame listener, each holding a sentinel.
+    static auto makeWithTeardown(std::function<void()> fn) {
+        auto loop = make();
+        auto held = std::make_shared<Sentinel>(Sentinel{fn});
+        loop->post([held] {});
+        auto object = std::make_shared<EventDispatcher>();
+        object->addListener(
+            Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
+            [object, sentinel = std::make_shared<Sentinel>(Sentinel{fn})](Event&) {});
+        return loop;
+    }
 };
 
 template <>
@@ -65,6 +103,11 @@ struct Service<Runtime> {
     }
     static Runtime* current() { return Runtime::current(); }
     static void touch(Runtime& rt) { rt.stage().addChild(std::make_shared<Sprite>()); }
+    static auto makeWithTeardown(std::function<void()> fn) {
+        auto rt = make();
+        rt->stage().addChild(std::make_shared<SentinelSprite>(std::move(fn)));
+        return rt;
+    }
 };
 
 template <>
@@ -72,6 +115,13 @@ struct Service<Library> {
     static auto make() { return std::make_unique<Library>(); }
     static Library* current() { return Library::current(); }
     static void touch(Library& library) { library.loadManifestText(R"({"symbols":{}})", "t"); }
+    static auto makeWithTeardown(std::function<void()> fn) {
+        auto library = make();
+        library->registerFactory("held", [held = std::make_shared<Sentinel>(Sentinel{fn})] {
+            return std::shared_ptr<MovieClip>();
+        });
+        return library;
+    }
 };
 
 template <>
@@ -81,6 +131,9 @@ struct Service<LocalStorage> {
     }
     static LocalStorage* current() { return LocalStorage::current(); }
     static void touch(LocalStorage& storage) { storage.open("slot"); }
+    static auto makeWithTeardown(std::function<void()> fn) {
+        return std::make_unique<LocalStorage>(std::make_shared<SentinelBackend>(std::move(fn)));
+    }
 };
 
 template <>
@@ -88,6 +141,12 @@ struct Service<SoundMixer> {
     static auto make() { return std::make_unique<SoundMixer>(); }
     static SoundMixer* current() { return SoundMixer::current(); }
     static void touch(SoundMixer& mixer) { mixer.setVolume(0.5); }
+    static auto makeWithTeardown(std::function<void()> fn) {
+        auto mixer = make();
+        mixer->setStartObserver(
+            [held = std::make_shared<Sentinel>(Sentinel{fn})](const SoundChannel&) {});
+        return mixer;
+    }
 };
 
 template <>
@@ -95,6 +154,12 @@ struct Service<LinkOpener> {
     static auto make() { return std::make_unique<LinkOpener>(); }
     static LinkOpener* current() { return LinkOpener::current(); }
     static void touch(LinkOpener& opener) { opener.open("https://example.com/"); }
+    static auto makeWithTeardown(std::function<void()> fn) {
+        auto opener = make();
+        opener->setObserver(
+            [held = std::make_shared<Sentinel>(Sentinel{fn})](const std::string&) {});
+        return opener;
+    }
 };
 
 template <>
@@ -104,6 +169,11 @@ struct Service<GameCenterClient::Device> {
     static void touch(GameCenterClient::Device& device) {
         EXPECT_FALSE(device.supported());
         EXPECT_FALSE(GameCenterClient::isSupported());
+    }
+    static std::unique_ptr<GameCenterClient::Device> makeWithTeardown(std::function<void()> fn) {
+        auto device = std::make_unique<NoDevice>();
+        device->atTeardown = std::move(fn);
+        return device;
     }
 };
 
@@ -150,12 +220,35 @@ TYPED_TEST(CurrentServiceTest, OneMadeAfterAnOutOfOrderDestructionStacksOnTheLiv
     EXPECT_EQ(S::current(), nullptr);
 }
 
-TEST(CurrentInstanceTest, LeavingEarlyHandsOverAtOnceAndTheDestructorThenDoesNothing) {
+// What a service's teardown destroys (what it holds that runs other code) still
+// finds it current, not the older one of another run.
+TYPED_TEST(CurrentServiceTest, ItsTeardownStillFindsItCurrent) {
+    using S = Service<TypeParam>;
+    auto older = S::make();
+    std::vector<TypeParam*> seen;
+    auto newer = S::makeWithTeardown([&seen] { seen.push_back(S::current()); });
+    TypeParam* expected = newer.get();
+    ASSERT_EQ(S::current(), expected);
+    newer.reset();
+    ASSERT_FALSE(seen.empty());
+    for (TypeParam* s : seen)
+        EXPECT_EQ(s, expected);
+    EXPECT_EQ(S::current(), older.get());
+}
+
+TEST(CurrentInstanceTest, CurrentOnlyFromEnteringToLeaving) {
     struct Thing {};
     Thing a, b;
     CurrentInstance<Thing> first(&a);
+    EXPECT_EQ(CurrentInstance<Thing>::current(), nullptr);  // not entered yet
+    first.enter();
+    first.enter();
+    EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
     {
         CurrentInstance<Thing> second(&b);
+        EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
+        second.enter();
+        EXPECT_EQ(CurrentInstance<Thing>::current(), &b);
         second.leave();
         EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
         second.leave();

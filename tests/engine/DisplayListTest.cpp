@@ -219,3 +219,22 @@ TEST_F(DisplayListTest, TheStageHoldsItsSettingsAndTheLoopsFrameRate) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The build says whether it runs under AddressSanitizer (tests/CMakeLists.txt reads
+// it from the build's own flags, whichever compiler); the engine must tell it from
+// the compiler alone, gcc's form and clang's.
+#if defined(G77_BUILT_WITH_ASAN)
+constexpr bool kBuiltWithAsan = true;
+#else
+constexpr bool kBuiltWithAsan = false;
+#endif
+
+TEST(ChildBufferTest, ChildListsTakeEveryBufferFromTheHeapUnderAddressSanitizer) {
+    EXPECT_EQ(detail::recyclesChildBuffers(), !kBuiltWithAsan);
+}
+
+}  // namespace
+}  // namespace engine

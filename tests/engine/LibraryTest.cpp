@@ -205,6 +205,33 @@ TEST_F(LibraryTest, MalformedManifestsAreRefusedWithTheirFault) {
     }
 }
 
+TEST_F(LibraryTest, AManifestRefusedForAFaultOfItsLaterSymbolLeavesTheLibraryAsItWas) {
+    // The fault of "b_bad" is found only while the symbols are added; "a_fine"
+    // comes before it.
+    struct Case {
+        const char* fault;
+        const char* badSymbol;
+    };
+    const Case cases[] = {
+        {"two children of one name",
+         R"({"children": [{"name": "c", "container": true}, {"name": "c", "text": ""}]})"},
+        {"a child with an empty name", R"({"children": [{"name": "", "container": true}]})"},
+        {"a symbol child that names no symbol", R"({"children": [{"name": "c", "symbol": ""}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string manifest =
+            std::string(R"({"symbols": {"a_fine": {"frames": 2}, "b_bad": )") + c.badSymbol + "}}";
+        EXPECT_THROW(lib.loadManifestText(manifest, "late.json"), LibraryError);
+        EXPECT_FALSE(lib.hasSymbol("a_fine"));
+        EXPECT_FALSE(lib.hasSymbol("b_bad"));
+    }
+    // Mended, it loads whole: nothing of the refusals was left defined.
+    lib.loadManifestText(R"({"symbols": {"a_fine": {"frames": 2}, "b_bad": {}}})", "late.json");
+    EXPECT_EQ(lib.symbol("a_fine")->frames, 2);
+    EXPECT_TRUE(lib.hasSymbol("b_bad"));
+}
+
 TEST_F(LibraryTest, NumbersOutOfRangeAreRefusedNamingTheFileAndTheField) {
     struct Case {
         const char* symbol;  // the body of symbol "a"

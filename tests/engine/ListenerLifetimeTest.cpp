@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/DeferredRelease.h"
 #include "engine/EventLoop.h"
 #include "engine/MouseEvent.h"
+#include "engine/MovieClip.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "tests/engine/TestRuntime.h"
@@ -158,6 +160,42 @@ TEST(FrameListenerLoopTest, AnEnterFrameDispatchedToOneObjectRunsOnlyItsOwn) {
     EXPECT_EQ(log, (std::vector<std::string>{"c"}));
 }
 
+TEST(FrameListenerLoopTest, OneAddedDuringAnEnterFrameDispatchToItsObjectWaitsForTheNext) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool removeSecond;
+        Log heardFirst, heardNext;
+    };
+    const Case cases[] = {
+        {"a third added", false, {"first", "second"}, {"first", "second", "third"}},
+        {"the second taken out and added again", true, {"first"}, {"first", "second"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        EventLoop loop;
+        auto a = std::make_shared<EventDispatcher>();
+        Counts first{&log, "first", {}}, second{&log, "second", {}}, third{&log, "third", {}};
+        a->addEventListener(Event::ENTER_FRAME, &first, &Counts::on);
+        a->addEventListener(Event::ENTER_FRAME, &second, &Counts::on);
+        first.during = [&](Event&) {
+            if (c.removeSecond) {
+                a->removeEventListener(Event::ENTER_FRAME, &second, &Counts::on);
+                a->addEventListener(Event::ENTER_FRAME, &second, &Counts::on);
+            } else {
+                a->addEventListener(Event::ENTER_FRAME, &third, &Counts::on);
+            }
+        };
+        a->dispatchEvent(Event(Event::ENTER_FRAME));
+        EXPECT_EQ(log, c.heardFirst);
+        log.clear();
+        first.during = nullptr;
+        a->dispatchEvent(Event(Event::ENTER_FRAME));
+        EXPECT_EQ(log, c.heardNext);
+    }
+}
+
 class DispatcherOwnershipTest : public ::testing::Test {
 protected:
     Runtime rt{test_support::withoutClips(50)};
@@ -173,6 +211,167 @@ TEST_F(DispatcherOwnershipTest, OneNotOwnedBySharedPtrMayBeDestroyedByItsOwnHand
     EventDispatcher* raw = owned.get();
     raw->dispatchEvent(Event("x"));  // read its freed listeners before
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
+// A handler that destroys the object its walk stands on, whoever owns the object,
+// then reads its own captures: they are still there (the address sanitizer reports
+// a read of freed ones), and they are freed once the walk has ended.
+struct Probe {
+    std::shared_ptr<int> token = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = token;
+    bool capturesHeld = false;
+    std::size_t payloadSize = 0;
+    int calls = 0;
+
+    // `destroy` takes the object away; the handler reads its captures after it. Of
+    // any signature, so that it serves as a listener and as a frame script.
+    auto handler(std::function<void()> destroy) {
+        return
+            [this, destroy, token = std::move(token), payload = std::string(64, 'x')](auto&&...) {
+                Probe& probe = *this;  // out of the captures before they may go
+                auto away = destroy;
+                away();
+                probe.capturesHeld = token != nullptr && !probe.watch.expired();
+                probe.payloadSize = payload.size();
+                ++probe.calls;
+            };
+    }
+};
+
+struct SelfDestruction {
+    const char* name;
+    void (*run)(Runtime& rt, Probe& probe);
+};
+
+TEST_F(DispatcherOwnershipTest,
+       AnObjectDestroyedByItsOwnFunctionListenerOrScriptKeepsItUntilTheWalkEnds) {
+    const SelfDestruction cases[] = {
+        {"a dispatch to it",
+         [](Runtime&, Probe& probe) {
+             auto d = std::make_unique<EventDispatcher>();
+             d->addListener("ping", ListenerKey::tagged(nullptr, 1),
+                            probe.handler([&d] { d.reset(); }));
+             EventDispatcher* raw = d.get();
+             raw->dispatchEvent(Event("ping"));
+         }},
+        {"a bubbling dispatch from its child",
+         [](Runtime&, Probe& probe) {
+             auto root = std::make_unique<Sprite>();
+             auto leaf = root->addChild(std::make_shared<Sprite>());
+             root->addListener("ping", ListenerKey::tagged(nullptr, 1),
+                               probe.handler([&root] { root.reset(); }));
+             leaf->dispatchEvent(Event("ping", true));
+         }},
+        {"the per-frame broadcast",
+         [](Runtime& rt, Probe& probe) {
+             auto d = std::make_unique<EventDispatcher>();
+             d->addListener(Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
+                            probe.handler([&d] { d.reset(); }));
+             rt.loop().tick();
+         }},
+        {"an enter-frame dispatch to it",
+         [](Runtime&, Probe& probe) {
+             auto d = std::make_unique<EventDispatcher>();
+             d->addListener(Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
+                            probe.handler([&d] { d.reset(); }));
+             EventDispatcher* raw = d.get();
+             raw->dispatchEvent(Event(Event::ENTER_FRAME));
+         }},
+        {"its frame script, on a goto",
+         [](Runtime&, Probe& probe) {
+             auto clip = std::make_unique<MovieClip>(2);
+             clip->addFrameScript(2, probe.handler([&clip] { clip.reset(); }));
+             MovieClip* raw = clip.get();
+             raw->gotoAndStop(2);
+         }},
+        {"its frame script, in the timeline step",
+         [](Runtime& rt, Probe& probe) {
+             auto clip = std::make_unique<MovieClip>(2);
+             clip->addFrameScript(2, probe.handler([&clip] { clip.reset(); }));
+             clip->enterFirstFrame();
+             rt.loop().tick();
+         }},
+        {"a frame script that replaces itself",
+         [](Runtime&, Probe& probe) {
+             auto clip = std::make_shared<MovieClip>(2);
+             MovieClip* raw = clip.get();
+             clip->addFrameScript(2, probe.handler([raw] { raw->addFrameScript(2, nullptr); }));
+             clip->gotoAndStop(2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe probe;
+        c.run(rt, probe);
+        EXPECT_EQ(probe.calls, 1);
+        EXPECT_TRUE(probe.capturesHeld);
+        EXPECT_EQ(probe.payloadSize, 64u);
+        EXPECT_TRUE(probe.watch.expired());  // freed when the walk ended
+        EXPECT_EQ(detail::DeferredRelease::pending(), 0u);
+    }
+}
+
+TEST_F(DispatcherOwnershipTest, WhatANestedWalkHandsOverWaitsForTheOutermost) {
+    Probe probe;
+    auto outer = std::make_shared<EventDispatcher>();
+    auto inner = std::make_unique<EventDispatcher>();
+    inner->addListener("in", ListenerKey::tagged(nullptr, 1),
+                       probe.handler([&inner] { inner.reset(); }));
+    bool heldAfterInner = false;
+    outer->addListener("out", ListenerKey::tagged(nullptr, 2), [&](Event&) {
+        EventDispatcher* raw = inner.get();
+        raw->dispatchEvent(Event("in"));
+        heldAfterInner = !probe.watch.expired() && detail::DeferredRelease::pending() > 0;
+    });
+    outer->dispatchEvent(Event("out"));
+    EXPECT_TRUE(heldAfterInner);
+    EXPECT_TRUE(probe.capturesHeld);
+    EXPECT_TRUE(probe.watch.expired());
+    EXPECT_EQ(detail::DeferredRelease::pending(), 0u);
+}
+
+// Counts its destructions.
+struct Counted : Sprite {
+    explicit Counted(int* destroyed) : destroyed(destroyed) {}
+    ~Counted() override { ++*destroyed; }
+    int* destroyed;
+};
+
+struct RemovalCase {
+    const char* name;
+    bool bubbles;
+    // How the parent lets the child go (the parent's was the only reference).
+    void (*letGo)(std::shared_ptr<Sprite>& parent, DisplayObject* child);
+};
+
+TEST_F(DispatcherOwnershipTest, AChildItsParentLetsGoDuringItsOwnDispatchIsDestroyedOnceItEnds) {
+    const RemovalCase cases[] = {
+        {"removeChild", false,
+         [](std::shared_ptr<Sprite>& p, DisplayObject* c) { p->removeChild(c); }},
+        {"removeChild, bubbling", true,
+         [](std::shared_ptr<Sprite>& p, DisplayObject* c) { p->removeChild(c); }},
+        {"removeChildAt", false,
+         [](std::shared_ptr<Sprite>& p, DisplayObject*) { p->removeChildAt(0); }},
+        {"the parent destroyed", false,
+         [](std::shared_ptr<Sprite>& p, DisplayObject*) { p.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        int destroyed = 0;
+        auto parent = std::make_shared<Sprite>();
+        DisplayObject* child = parent->addChild(std::make_shared<Counted>(&destroyed)).get();
+        std::vector<int> destroyedWhileHeard;
+        Counts first{&log, "first", {}}, second{&log, "second", {}};
+        first.during = [&](Event&) { c.letGo(parent, child); };
+        second.during = [&](Event&) { destroyedWhileHeard.push_back(destroyed); };
+        child->addEventListener("x", &first, &Counts::on);
+        child->addEventListener("x", &second, &Counts::on);
+        child->dispatchEvent(Event("x", c.bubbles));
+        EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(destroyedWhileHeard, std::vector<int>{0});
+        EXPECT_EQ(destroyed, 1);  // once the dispatch ended, and once only
+    }
 }
 
 TEST_F(DispatcherOwnershipTest, TheEventGoesOnToTheAncestorsOfADestroyedTarget) {

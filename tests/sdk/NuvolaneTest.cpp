@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/InvokeEvent.h"
 #include "engine/Keyboard.h"
 #include "engine/KeyboardEvent.h"
@@ -84,6 +86,18 @@ TEST_F(NuvolaneTest, GetInstanceAnswersOneObjectAndMakesTheContextOnce) {
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(made, 1);
     EXPECT_NE(Nuvolane::context(), nullptr);
+}
+
+// At exit, with no reset run first, the class-wide instance goes before the context
+// its destructor still uses (the address sanitizer reports a read of a freed one).
+TEST_F(NuvolaneTest, AProgramThatEndsWithTheInstanceAliveEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            Nuvolane::GetInstance();
+            ASSERT_NE(Nuvolane::context(), nullptr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(NuvolaneTest, ADirectConstructionFailsAndGetInstanceStillWorks) {

@@ -155,6 +155,32 @@ TEST_F(PictureServiceTest, ADownloadLandsInTheCacheUnderAHashOfTheAddress) {
     EXPECT_EQ(pictures_.cachedPath(url), std::nullopt);
 }
 
+TEST_F(PictureServiceTest, AServiceDestroyedRemovesItsOwnCacheFolderAndNoOther) {
+    for (const bool redirected : {false, true}) {
+        SCOPED_TRACE(redirected ? "its cache named another folder" : "its own cache");
+        fs::path own;
+        const fs::path other = served_ / "elsewhere";
+        {
+            PictureService pictures;
+            pictures.setServedFolder(served_);
+            own = pictures.cacheFolder();
+            ASSERT_TRUE(fs::is_directory(own));
+            if (redirected) {
+                fs::create_directories(other);
+                pictures.setCacheFolder(other);
+            }
+            ASSERT_EQ(pictures.request(std::string("https://cdn.example/icons/a.png"), 1, "x").code,
+                      "IMAGE_LOAD_SUCCESS");
+        }
+        EXPECT_FALSE(fs::exists(own)) << own;
+        if (redirected) {
+            EXPECT_TRUE(fs::is_directory(other));  // not the service's to remove
+            EXPECT_FALSE(fs::is_empty(other));
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(pictures_.cacheFolder()));
+}
+
 TEST_F(PictureServiceTest, CacheNamesAreFixedLengthHexAndDifferByAddress) {
     const auto a = PictureService::cacheFileName("https://cdn.example/icons/a.png");
     const auto b = PictureService::cacheFileName("https://cdn.example/icons/b.png");

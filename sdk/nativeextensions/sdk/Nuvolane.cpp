@@ -35,10 +35,12 @@ using events::Payload;
 
 namespace {
 
-// Class-wide state.
+// Class-wide state. The context is defined before the instance, so that at exit
+// (when no reset ran first) the instance, whose destructor still uses the
+// context, is destroyed first.
+std::shared_ptr<engine::ExtensionContext> g_extContext;
 std::shared_ptr<Nuvolane> g_instance;
 bool g_isCreating = false;
-std::shared_ptr<engine::ExtensionContext> g_extContext;
 // The instance that the context's status subscription points at.
 const Nuvolane* g_statusListener = nullptr;
 std::function<std::string()> g_makerSource;
