@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/InputQuote.h"
 #include "engine/TextHash.h"
 
 namespace engine {
@@ -22,11 +23,14 @@ EventLoop::~EventLoop() {
     instance_.leave();
 }
 
-EventLoop* EventLoop::current() { return CurrentInstance<EventLoop>::current(); }
+EventLoop* EventLoop::current() {
+    return CurrentInstance<EventLoop>::current();
+}
 
 EventLoop& EventLoop::require() {
     EventLoop* loop = current();
-    if (loop == nullptr) throw std::logic_error("no EventLoop is running");
+    if (loop == nullptr)
+        throw std::logic_error("no EventLoop is running");
     return *loop;
 }
 
@@ -65,7 +69,7 @@ void EventLoop::trace(std::string_view line) const {
     if (traceSink_) {
         traceSink_(line);
     } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        printTrace(line);
     }
 }
 
@@ -265,8 +269,14 @@ void trace(std::string_view line) {
     if (auto* loop = EventLoop::current()) {
         loop->trace(line);
     } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        printTrace(line);
     }
+}
+
+void printTrace(std::string_view line) {
+    // A trace line may carry outside bytes: none reaches the terminal as a control.
+    const std::string shown = InputQuote::printable(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(shown.size()), shown.data());
 }
 
 double randomUnit() {
