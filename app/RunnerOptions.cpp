@@ -13,6 +13,7 @@
 #include "app/DeviceChoices.h"
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
+#include "engine/RegularFile.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -41,6 +42,37 @@ void addGameConsole(sim::PlayGamesService::Config& config) {
         a.type = GPGAchievementType::STANDARD;
         a.state = GPGAchievementState::REVEALED;
         config.achievements.push_back(a);
+    }
+}
+
+// The JSON object of a --remote-config file, or nothing with the reason in `why`.
+// Only a regular file is read: a FIFO or a device under the name is refused at
+// once rather than waited on.
+std::optional<engine::json::Value> readRemoteConfig(const std::string& path, std::string& why) {
+    // A configuration file is small; a larger one is not one.
+    constexpr std::uint64_t kMaxBytes = 1 << 20;
+    const std::string name = engine::InputQuote::quoted(path);
+    auto file = engine::RegularFile::read(path, kMaxBytes);
+    using F = engine::RegularFile::Failure;
+    switch (file.failure) {
+        case F::None:
+            break;
+        case F::NotRegular:
+            why = "--remote-config: cannot read " + name + ": not a regular file";
+            return std::nullopt;
+        case F::TooLarge:
+            why = "--remote-config: " + name + " is larger than 1 MiB";
+            return std::nullopt;
+        case F::Open:
+        case F::Read:
+            why = "--remote-config: cannot read " + name;
+            return std::nullopt;
+    }
+    try {
+        return sim::World::remoteConfigFromJson(file.bytes);
+    } catch (const std::invalid_argument& e) {
+        why = "--remote-config: " + name + ": " + engine::InputQuote::bounded(e.what(), 300);
+        return std::nullopt;
     }
 }
 
@@ -256,24 +288,11 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         return fail(e.what());
     }
     if (!remoteConfig.empty()) {
-        std::ifstream file(remoteConfig, std::ios::binary);
-        std::error_code ec;
-        if (!file || std::filesystem::is_directory(remoteConfig, ec))
-            return fail("--remote-config: cannot read " + engine::InputQuote::quoted(remoteConfig));
-        // A configuration file is small; a larger one is not one.
-        constexpr std::size_t kMaxBytes = 1 << 20;
-        std::string text(kMaxBytes + 1, '\0');
-        file.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kMaxBytes)
-            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) +
-                        " is larger than 1 MiB");
-        try {
-            o.world.sdk.remoteConfig = sim::World::remoteConfigFromJson(text);
-        } catch (const std::invalid_argument& e) {
-            return fail("--remote-config: " + engine::InputQuote::quoted(remoteConfig) + ": " +
-                        engine::InputQuote::bounded(e.what(), 300));
-        }
+        std::string why;
+        auto values = readRemoteConfig(remoteConfig, why);
+        if (!values)
+            return fail(why);
+        o.world.sdk.remoteConfig = std::move(*values);
     }
     if (cli.count("--device-maker") > 0)
         o.world.deviceMaker = deviceMaker;
