@@ -315,9 +315,9 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         c.level = restAfter(text, 2);
         std::string error;
         if (!engine::json::tryParse(*c.level, &error))
-            throw ScriptError(lineNumber,
-                              "the value of " + InputQuote::quoted(c.name) + " is not JSON: " +
-                                  nativeextensions::sdk::LogMask::parseError(error));
+            throw ScriptError(lineNumber, "the value of " + InputQuote::quoted(c.name) +
+                                              " is not JSON: " +
+                                              nativeextensions::sdk::LogMask::parseError(error));
         return c;
     }
     auto w = words(text, lineNumber);

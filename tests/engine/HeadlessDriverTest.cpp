@@ -226,11 +226,14 @@ TEST(HeadlessDriverTeardownTest, ATraceLineOnStandardErrorHasItsControlBytesEsca
     o.soundTable.reset();
     auto rt = std::make_unique<Runtime>(o);
     ::testing::internal::CaptureStderr();
-    trace("loop \x1b[2J\x9b\xC2\x9b" "1m\\ \xD0\xA1");
+    trace(
+        "loop \x1b[2J\x9b\xC2\x9b"
+        "1m\\ \xD0\xA1");
     rt.reset();
     trace("no loop \x1b]0;x\x07");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "loop \\x1b[2J\\x9b\\xc2\\x9b" "1m\\ \xD0\xA1\nno loop \\x1b]0;x\\x07\n");
+              "loop \\x1b[2J\\x9b\\xc2\\x9b"
+              "1m\\ \xD0\xA1\nno loop \\x1b]0;x\\x07\n");
 }
 
 }  // namespace

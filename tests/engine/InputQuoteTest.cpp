@@ -38,8 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"lead bytes past U+10FFFF", "\xF5\x80\x80\x80\xF6\xF7\xBF", 120,
                   "\\xf5\\x80\\x80\\x80\\xf6\\xf7\\xbf"},
         QuoteCase{"last code point kept", "\xF4\x8F\xBF\xBF", 120, "\xF4\x8F\xBF\xBF"},
-        QuoteCase{"escape and C1 controls", "a\x1b[2J\x9b" "1m\xC2\x9b" "2m\xC2\xA0", 120,
-                  "a\\x1b[2J\\x9b" "1m\\xc2\\x9b" "2m\xC2\xA0"},
+        QuoteCase{"escape and C1 controls",
+                  "a\x1b[2J\x9b"
+                  "1m\xC2\x9b"
+                  "2m\xC2\xA0",
+                  120,
+                  "a\\x1b[2J\\x9b"
+                  "1m\\xc2\\x9b"
+                  "2m\xC2\xA0"},
         QuoteCase{"cut", "abcdefghij", 4, "abcd... (10 bytes)"},
         QuoteCase{"exact limit", "abcd", 4, "abcd"},
         QuoteCase{"limit + 1", "abcde", 4, "abcd... (5 bytes)"},
@@ -61,7 +67,8 @@ TEST(InputQuote, APrintableLineKeepsItsTextAndEscapesControls) {
     } cases[] = {
         {"[3] trace  {\"a\":\"b\\\"c\"}\tx\n", "[3] trace  {\"a\":\"b\\\"c\"}\tx\n"},
         {"\xD0\xA1 \xF0\x9F\x98\x80 \xC2\xA0", "\xD0\xA1 \xF0\x9F\x98\x80 \xC2\xA0"},
-        {"a\x1b]0;x\x07" "b\x7f\r\x9b\xC2\x9b\xC2\x80\xF5\xff",
+        {"a\x1b]0;x\x07"
+         "b\x7f\r\x9b\xC2\x9b\xC2\x80\xF5\xff",
          "a\\x1b]0;x\\x07b\\x7f\\r\\x9b\\xc2\\x9b\\xc2\\x80\\xf5\\xff"},
         {std::string(300, 'x'), std::string(300, 'x')},
     };
