@@ -112,8 +112,19 @@ ObjectPaths::Lookup ObjectPaths::lookup(const Target& t, int line) const {
         std::string msg = InputQuote::quoted(t.text()) + " is ambiguous: " +
                           (name == t.text() ? std::string("it") : InputQuote::quoted(name)) +
                           " names";
-        for (std::size_t i = 0; i < found.size(); ++i)
-            msg += (i == 0 ? " " : i + 1 == found.size() ? " and " : ", ") + describe(*found[i]);
+        std::vector<std::string> names;
+        for (const auto& o : found)
+            names.push_back(describe(*o));
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            std::string text = names[i];
+            // Objects of one path (siblings of one name) by their place under the parent.
+            if (std::count(names.begin(), names.end(), names[i]) > 1) {
+                if (const auto* parent = found[i]->parent())
+                    text += " (child " + std::to_string(parent->getChildIndex(found[i].get()) + 1) +
+                            " of " + describe(*parent) + ")";
+            }
+            msg += (i == 0 ? " " : i + 1 == found.size() ? " and " : ", ") + text;
+        }
         return ScriptError(line, msg);
     };
     auto anywhere = [&](const DisplayObjectContainer& under, const std::string& name) -> Lookup {

@@ -21,8 +21,9 @@ namespace app {
 // overlay), %menu (the in-level menu), %title and %select (the menu's two
 // screens). After an alias, the next name is looked for anywhere under it.
 //
-// A name that fits more than one object is an error naming every candidate;
-// generated names ("instance78") are shown as the object's symbol instead.
+// A name that fits more than one object, at any step, is an error naming every
+// candidate (siblings of one name with their place under the parent); generated
+// names ("instance78") are shown as the object's symbol instead.
 class ObjectPaths {
 public:
     explicit ObjectPaths(std::shared_ptr<engine::DisplayObjectContainer> root);

@@ -21,7 +21,7 @@ using engine::InputQuote;
 int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool terminal,
                     std::ostream& out, std::ostream& err) {
     int exitCode = 0;
-    auto options = parseRunnerOptions(argc, argv, exitCode);
+    auto options = parseRunnerOptions(argc, argv, exitCode, out, err);
     if (!options)
         return exitCode;
 
@@ -107,6 +107,11 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
             status = kBadInput;
         }
         failedSaves = transcript.failedSaves();
+        // Bytes that were not a slot were kept; the player may want them back.
+        for (const auto& [slot, aside] : world.storageBackend().keptAside())
+            err << "game77: what was stored as " << slot << " in " << InputQuote::quoted(folder)
+                << " is not a slot; it is kept as " << InputQuote::quoted(aside)
+                << " and the game started on a new one\n";
     } catch (const std::exception& e) {
         err << "game77: " << e.what() << '\n';
         status = kBadInput;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,9 +24,10 @@ struct RunnerOptions {
 
 // Parses the command line. A script file whose first line is "# Options: ..."
 // adds those options before the command line's, which win over them. Answers
-// nullopt after printing help or an error; `exitCode` then holds the status to
-// end with.
-std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode);
+// nullopt after writing the help to `out` or an error to `err`; `exitCode` then
+// holds the status to end with.
+std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode,
+                                                std::ostream& out, std::ostream& err);
 
 // The options that a script's first line names ("# Options: --platform ios"),
 // none when it names none.

@@ -198,13 +198,31 @@ void needsNumber(const Command& c, int line) {
     number(c.value, line, "the value");
 }
 
+// The subjects named by a keyword, each with its word; a field has none.
+constexpr std::pair<Subject, std::string_view> kSubjects[] = {
+    {Subject::Field, "field"},         {Subject::Frame, "frame"}, {Subject::Exists, "exists"},
+    {Subject::Analytics, "analytics"}, {Subject::Event, "event"}, {Subject::Playing, "playing"},
+    {Subject::Volume, "volume"},       {Subject::Links, "links"}, {Subject::Link, "link"},
+    {Subject::Saves, "saves"},         {Subject::Save, "save"},   {Subject::Text, "text"},
+    {Subject::Trace, "trace"},
+};
+
+// The subject an expectation's first word names; a game field for any other word.
+Subject subjectOf(const Word& first) {
+    if (!first.quoted)
+        for (const auto& [subject, name] : kSubjects)
+            if (subject != Subject::Field && name == first.text)
+                return subject;
+    return Subject::Field;
+}
+
 // An expectation's words from `w[from]` on (after "expect" or "wait until").
 void parseCheck(const std::vector<Word>& all, std::size_t from, Command& c, int line) {
+    using S = Subject;
     const std::vector<Word> w(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
-    const std::string first = w.empty() ? "" : w[0].text;
-    const bool keyword = !w.empty() && !w[0].quoted;
-    c.subject = first;
-    if (keyword && first == "exists") {
+    c.subject = w.empty() ? S::Field : subjectOf(w[0]);
+    const S s = c.subject;
+    if (s == S::Exists) {
         if (w.size() == 2) {
             c.name = w[1].text;
             c.op = "=";
@@ -220,30 +238,30 @@ void parseCheck(const std::vector<Word>& all, std::size_t from, Command& c, int 
         }
         c.target = target(c.name, line);
         c.hasTarget = true;
-    } else if (keyword && (first == "frame" || first == "analytics" || first == "event" ||
-                           first == "playing" || first == "volume")) {
+    } else if (s == S::Frame || s == S::Analytics || s == S::Event || s == S::Playing ||
+               s == S::Volume) {
         arity(w, 4, line, "expect frame|analytics|event|playing|volume NAME OP N");
         c.name = w[1].text;
         setOp(c, w[2], w[3], line);
         needsNumber(c, line);
-        if (first == "frame") {
+        if (s == S::Frame) {
             c.target = target(c.name, line);
             c.hasTarget = true;
         }
-    } else if (keyword && (first == "links" || first == "saves")) {
+    } else if (s == S::Links || s == S::Saves) {
         arity(w, 3, line, "expect links|saves OP N");
         setOp(c, w[1], w[2], line);
         needsNumber(c, line);
-    } else if (keyword && (first == "link" || first == "trace")) {
+    } else if (s == S::Link || s == S::Trace) {
         arity(w, 2, line, "expect link \"URL\" | expect trace \"TEXT\"");
         c.name = w[1].text;
         c.op = "=";
         c.value = "true";
-    } else if (keyword && first == "save") {
+    } else if (s == S::Save) {
         arity(w, 4, line, "expect save KEY OP VALUE");
         c.name = w[1].text;
         setOp(c, w[2], w[3], line);
-    } else if (keyword && first == "text") {
+    } else if (s == S::Text) {
         arity(w, 4, line, "expect text PATH OP \"TEXT\"");
         c.name = w[1].text;
         setOp(c, w[2], w[3], line);
@@ -253,7 +271,6 @@ void parseCheck(const std::vector<Word>& all, std::size_t from, Command& c, int 
         arity(w, 3, line, "expect NAME OP VALUE");
         if (w[0].quoted)
             throw ScriptError(line, "a game field is named without quotes");
-        c.subject = "field";
         c.name = w[0].text;
         setOp(c, w[1], w[2], line);
     }
@@ -271,17 +288,30 @@ std::string quote(const std::string& s) {
 
 }  // namespace
 
+std::string_view subjectName(Subject s) {
+    for (const auto& [subject, name] : kSubjects)
+        if (subject == s)
+            return name;
+    return "field";
+}
+
 std::string describeCheck(const Command& c) {
     // As written, but bounded and escaped: it goes into messages and the transcript.
     const std::string name = InputQuote::bounded(c.name);
     const std::string value = InputQuote::bounded(c.quoted ? quote(c.value) : c.value);
-    if (c.subject == "field")
-        return name + " " + c.op + " " + value;
-    if (c.subject == "links" || c.subject == "saves")
-        return c.subject + " " + c.op + " " + value;
-    if (c.subject == "link" || c.subject == "trace")
-        return c.subject + " " + InputQuote::bounded(quote(c.name));
-    return c.subject + " " + name + " " + c.op + " " + value;
+    const std::string subject(subjectName(c.subject));
+    switch (c.subject) {
+        case Subject::Field:
+            return name + " " + c.op + " " + value;
+        case Subject::Links:
+        case Subject::Saves:
+            return subject + " " + c.op + " " + value;
+        case Subject::Link:
+        case Subject::Trace:
+            return subject + " " + InputQuote::bounded(quote(c.name));
+        default:
+            return subject + " " + name + " " + c.op + " " + value;
+    }
 }
 
 std::optional<Command> parseLine(std::string_view text, int lineNumber) {
@@ -289,6 +319,10 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
     c.line = lineNumber;
     c.source = std::string(text);
     using K = Command::Kind;
+    // A comment is never split into words: it may quote text any way it likes.
+    if (const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+        first == text.end() || *first == '#')
+        return std::nullopt;
     // A status level is taken as written, quotes and all.
     if (auto head = leadingWords(text, 3); !head.empty() && head[0] == "status") {
         if (head.size() < 3 || (head[1] != "sdk" && head[1] != "gpg"))
@@ -321,7 +355,7 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         return c;
     }
     auto w = words(text, lineNumber);
-    if (w.empty() || (!w[0].quoted && w[0].text[0] == '#'))
+    if (w.empty())
         return std::nullopt;
     const std::string verb = w[0].quoted ? "\"" + w[0].text + "\"" : w[0].text;
     const bool textAllowed = verb == "expect" || verb == "wait";

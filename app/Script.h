@@ -39,6 +39,26 @@ struct Target {
     std::string text() const;
 };
 
+// What an expectation (`expect` or `wait until`) checks.
+enum class Subject {
+    Field,      // expect NAME OP VALUE: a game field
+    Frame,      // expect frame PATH OP N
+    Exists,     // expect exists PATH [= true|false]
+    Analytics,  // expect analytics EVENT OP N
+    Event,      // expect event TYPE OP N
+    Playing,    // expect playing SYMBOL OP N
+    Volume,     // expect volume SYMBOL OP V
+    Links,      // expect links OP N
+    Link,       // expect link "URL"
+    Saves,      // expect saves OP N
+    Save,       // expect save KEY OP VALUE
+    Text,       // expect text PATH OP "TEXT"
+    Trace,      // expect trace "TEXT"
+};
+
+// The subject's word in a line and in the transcript ("frame"); "field" for a field.
+std::string_view subjectName(Subject s);
+
 // One parsed line of a runner script.
 struct Command {
     enum class Kind {
@@ -73,9 +93,7 @@ struct Command {
     // game-center (then `name` and `value` hold its words)
     std::string key;
     // expect and wait until: what is checked
-    //   subject: field, frame, exists, analytics, event, playing, volume, links,
-    //            link, saves, save, text, trace
-    std::string subject;
+    Subject subject = Subject::Field;
     std::string name;     // field name, path, event, symbol, save key or URL
     std::string op;       // = != < <= > >=
     std::string value;    // as written (without its quotes)

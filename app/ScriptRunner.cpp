@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "app/DeviceChoices.h"
 #include "app/PhisicFields.h"
@@ -201,10 +202,21 @@ Value count(std::size_t n) {
     return Value(static_cast<double>(n));
 }
 
+// "quit" or "exit" alone on a line at the prompt, blanks around it allowed.
+bool isLeaveWord(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return text == "quit" || text == "exit";
+}
+
 }  // namespace
 
 ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
-    const std::string& s = c.subject;
+    using S = Subject;
+    const S s = c.subject;
     // Names and values come from the script: bounded and escaped in messages.
     const std::string name = InputQuote::bounded(c.name);
     auto compare = [&](const std::string& subject, const Value& actual, bool asText = false) {
@@ -214,18 +226,18 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
                    (c.quoted ? InputQuote::quoted(c.value) : InputQuote::bounded(c.value));
         return o;
     };
-    if (s == "field") {
+    if (s == S::Field) {
         auto v = PhisicFields::read(c.name);
         if (!v)
             throw ScriptError(c.line, "no game field " + InputQuote::quoted(c.name));
         return compare(name, *v);
     }
-    if (s == "analytics")
+    if (s == S::Analytics)
         return compare("analytics " + name, count(world_.sdk().analytics().named(c.name).size()));
-    if (s == "event")
+    if (s == S::Event)
         return compare("event " + name,
                        count(static_cast<std::size_t>(transcript_.events(c.name))));
-    if (s == "playing" || s == "volume") {
+    if (s == S::Playing || s == S::Volume) {
         std::size_t n = 0;
         std::shared_ptr<engine::SoundChannel> newest;
         for (const auto& ch : world_.sound().channels()) {
@@ -234,29 +246,29 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
                 newest = ch;
             }
         }
-        if (s == "playing")
+        if (s == S::Playing)
             return compare("playing " + name, count(n));
         if (!newest)
             return {false, "no channel plays " + InputQuote::quoted(c.name)};
         return compare("volume " + name, Value(newest->effectiveVolume()));
     }
-    if (s == "links")
+    if (s == S::Links)
         return compare("links", count(world_.links().opened().size()));
-    if (s == "saves")
+    if (s == S::Saves)
         return compare("saves", count(static_cast<std::size_t>(transcript_.saves())));
-    if (s == "link") {
+    if (s == S::Link) {
         const auto& opened = world_.links().opened();
         const bool seen = std::find(opened.begin(), opened.end(), c.name) != opened.end();
         return {seen, "no link " + InputQuote::quoted(c.name) + " was opened"};
     }
-    if (s == "trace") {
+    if (s == S::Trace) {
         const auto& traces = transcript_.traces();
         const bool seen = std::any_of(traces.begin(), traces.end(), [&](const std::string& t) {
             return t.find(c.name) != std::string::npos;
         });
         return {seen, "no trace line contains " + InputQuote::quoted(c.name)};
     }
-    if (s == "save") {
+    if (s == S::Save) {
         // The key and its list indexes: info[0], or a[1][2].
         const std::string key = c.name.substr(0, c.name.find('['));
         std::vector<std::size_t> indexes;
@@ -295,12 +307,12 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
         }
         return compare("save " + name, v);
     }
-    if (s == "exists") {
+    if (s == S::Exists) {
         auto o = paths_.find(c.target, c.line);
         return compare("exists " + name, Value(o != nullptr));
     }
     auto o = paths_.require(c.target, c.line);
-    if (s == "frame") {
+    if (s == S::Frame) {
         auto clip = std::dynamic_pointer_cast<engine::MovieClip>(o);
         if (!clip)
             throw ScriptError(c.line, paths_.describe(*o) + " is not a clip");
@@ -466,6 +478,8 @@ void ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
         if (!std::getline(in, text))
             break;
         ++n;
+        if (isLeaveWord(text))
+            return;
         try {
             if (auto c = parseLine(text, n))
                 run(*c);

@@ -39,8 +39,8 @@ public:
     void run(const Command& c);
     // Parses and runs every line of a stream; the first error ends the run.
     void runAll(std::istream& in);
-    // Reads commands at a prompt until the end of input; errors are reported and
-    // the session goes on.
+    // Reads commands at a prompt until the end of input or a line "quit" or
+    // "exit"; errors are reported and the session goes on.
     void interactive(std::istream& in, std::ostream& prompt);
 
     // The snapshot that `dump` prints: every game field, each layer's clips with

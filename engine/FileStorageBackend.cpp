@@ -46,6 +46,12 @@ bool isTemporaryName(std::string_view name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// No slot is there: no file of its name, or no folder (a file in its place). Any
+// other error leaves a slot there that could not be read.
+bool isAbsent(int err) {
+    return err == ENOENT || err == ENOTDIR;
+}
+
 // Closes a descriptor once.
 class Descriptor {
 public:
@@ -74,7 +80,9 @@ std::string homeFolder() {
 
 }  // namespace
 
-FileStorageBackend::FileStorageBackend(fs::path folder) : folder_(std::move(folder)) {
+FileStorageBackend::FileStorageBackend(fs::path folder, std::shared_ptr<SystemCalls> calls)
+    : folder_(std::move(folder)),
+      calls_(calls ? std::move(calls) : std::make_shared<SystemCalls>()) {
     removeLeftovers();
 }
 
@@ -97,7 +105,8 @@ void FileStorageBackend::removeLeftovers() const {
     }
     for (const fs::path& p : found) {
         // Only our own regular files: a link of that name is left alone, not followed.
-        Descriptor fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        Descriptor fd(
+            calls_->open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat opened = {};
         struct stat named = {};
         if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
@@ -107,7 +116,7 @@ void FileStorageBackend::removeLeftovers() const {
             continue;
         if (::lstat(p.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
             named.st_dev == opened.st_dev)
-            ::unlink(p.c_str());
+            calls_->unlink(p.c_str());
     }
 }
 
@@ -119,7 +128,7 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     struct stat st = {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
-        if (err == ENOENT)
+        if (isAbsent(err))
             return std::nullopt;
         fail("cannot open " + path.string(), err);
     }
@@ -128,10 +137,10 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     if (st.st_size > static_cast<off_t>(maxSlotBytes))
         throw StorageRefused(tooLarge);
 
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(calls_->open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int err = errno;
-        if (err == ENOENT)
+        if (isAbsent(err))
             return std::nullopt;
         fail("cannot open " + path.string(), err);
     }
@@ -146,7 +155,7 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     // One byte past the cap tells a slot at the cap from a larger one.
     while (bytes.size() <= maxSlotBytes) {
         const std::size_t want = std::min(sizeof buf, maxSlotBytes + 1 - bytes.size());
-        const ssize_t n = ::read(fd.get(), buf, want);
+        const ssize_t n = calls_->read(fd.get(), buf, want);
         if (n < 0) {
             const int err = errno;
             if (err == EINTR)
@@ -182,7 +191,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     for (int attempt = 1;; ++attempt) {
         temporary = (folder_ / (slot + std::string(kTemporary) + "-XXXXXX")).string();
         int err = injectedError(Step::OpenTemporary);
-        const int made = err != 0 ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
+        const int made = err != 0 ? -1 : calls_->makeTemporary(temporary.data(), O_CLOEXEC);
         if (made < 0) {
             if (err == 0)
                 err = errno;
@@ -194,7 +203,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         }
         if (locked != 0) {
             err = errno;
-            ::unlink(temporary.c_str());
+            calls_->unlink(temporary.c_str());
             fail("cannot lock " + temporary, err);
         }
         // A backend starting in another process may have taken the file for a
@@ -207,7 +216,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     }
     // From here a failure removes the unfinished file; the old slot stays.
     auto abandon = [&](const std::string& what, int err) {
-        ::unlink(temporary.c_str());
+        calls_->unlink(temporary.c_str());
         fail(what, err);
     };
 
@@ -216,7 +225,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     if (const int err = injectedError(Step::WriteTemporary); err != 0)
         abandon("cannot write " + temporary, err);
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = calls_->write(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             const int err = errno;
             if (err == EINTR)
@@ -229,7 +238,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     if (!proceed(Step::SyncTemporary))
         crash("before syncing the new file");
     int err = injectedError(Step::SyncTemporary);
-    if (err == 0 && ::fsync(fd.get()) != 0)
+    if (err == 0 && calls_->fsync(fd.get()) != 0)
         err = errno;
     if (err != 0)
         abandon("cannot sync " + temporary, err);
@@ -237,7 +246,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     if (!proceed(Step::Rename))
         crash("before replacing the slot file");
     err = injectedError(Step::Rename);
-    if (err == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (err == 0 && calls_->rename(temporary.c_str(), path.c_str()) != 0)
         err = errno;
     if (err != 0)
         abandon("cannot replace " + path.string(), err);
@@ -250,8 +259,8 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         crash("before syncing the folder");
     err = injectedError(Step::SyncFolder);
     if (err == 0) {
-        Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.get() < 0 || ::fsync(dir.get()) != 0)
+        Descriptor dir(calls_->open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 || calls_->fsync(dir.get()) != 0)
             err = errno;
     }
     if (err != 0)
@@ -265,7 +274,7 @@ std::string FileStorageBackend::setAside(const std::string& slot) {
         std::error_code ec;
         return fs::symlink_status(folder_ / n, ec).type() != fs::file_type::not_found;
     });
-    if (::rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
+    if (calls_->rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
         const int err = errno;
         fail("cannot set aside " + path.string(), err);
     }

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "engine/StorageBackend.h"
+#include "engine/SystemCalls.h"
 
 namespace engine {
 
@@ -33,8 +35,10 @@ public:
     // would. For tests.
     using ErrorHook = std::function<int(Step)>;
 
-    // Removes the unfinished new files that killed runs left in the folder.
-    explicit FileStorageBackend(std::filesystem::path folder = defaultFolder());
+    // Removes the unfinished new files that killed runs left in the folder. Its
+    // files are reached through `calls` (null: the system's own).
+    explicit FileStorageBackend(std::filesystem::path folder = defaultFolder(),
+                                std::shared_ptr<SystemCalls> calls = nullptr);
 
     // $XDG_DATA_HOME/game77 when that is an absolute path, else
     // $HOME/.local/share/game77.
@@ -55,6 +59,7 @@ private:
     void removeLeftovers() const;
 
     std::filesystem::path folder_;
+    std::shared_ptr<SystemCalls> calls_;
     FaultHook faultHook_;
     ErrorHook errorHook_;
 };

@@ -42,6 +42,13 @@ public:
     // Moves the slot's bytes out of the way under a name no other bytes have, and
     // answers that name; throws StorageError when it cannot.
     virtual std::string setAside(const std::string& slot) = 0;
+    // Told of a save that its slot refused before writing (see StorageSlot::flush),
+    // with the reason: nothing was stored. An observing backend tells it as it
+    // tells a failed write.
+    virtual void saveRefused(const std::string& slot, const std::string& reason) {
+        (void)slot;
+        (void)reason;
+    }
 
 protected:
     // The first of "<base>.corrupt-1", "<base>.corrupt-2", ... that is not taken.

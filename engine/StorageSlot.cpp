@@ -30,13 +30,23 @@ bool StorageSlot::isValidName(std::string_view name) {
 void StorageSlot::load() {
     std::optional<std::string> bytes;
     std::string why;
-    try {
-        bytes = backend_->read(name_);
-    } catch (const StorageRefused& e) {
-        why = e.what();
-    } catch (const StorageError& e) {
-        trace("Storage: slot " + name_ + " could not be read (" + e.what() + "); it starts empty");
-        return;
+    // A second try gets past a passing fault; after that the stored bytes are
+    // taken to be there but out of reach, and this run never writes over them.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            bytes = backend_->read(name_);
+            break;
+        } catch (const StorageRefused& e) {
+            why = e.what();
+            break;
+        } catch (const StorageError& e) {
+            if (attempt < 2)
+                continue;
+            unreadStored_ = true;
+            trace("Storage: slot " + name_ + " could not be read (" + e.what() +
+                  "); it starts empty and is not saved in this run");
+            return;
+        }
     }
     if (why.empty()) {
         if (!bytes)
@@ -77,16 +87,23 @@ bool StorageSlot::erase(std::string_view key) {
 }
 
 bool StorageSlot::flush(std::string* error) {
+    bool reachedWrite = false;  // a failed write tells its own failure
     try {
+        if (unreadStored_)
+            throw StorageError("the stored slot could not be read, so it is not written over");
         if (unreadableKept_) {
             backend_->setAside(name_);
             unreadableKept_ = false;
         }
-        backend_->write(name_, SlotCodec::encode(values_));
+        const std::string bytes = SlotCodec::encode(values_);
+        reachedWrite = true;
+        backend_->write(name_, bytes);
         return true;
     } catch (const std::exception& e) {  // StorageError, or a value nested too deep to encode
         trace("Storage: slot " + name_ + " could not be saved (" + e.what() +
               "); the stored slot is the last one saved");
+        if (!reachedWrite)
+            backend_->saveRefused(name_, e.what());
         if (error != nullptr)
             *error = e.what();
         return false;

@@ -18,6 +18,11 @@ namespace engine {
 // empty; they are first set aside under another name (traced), so a later flush
 // never replaces them. When even that fails, flush keeps trying it and reports
 // failure rather than write over them.
+//
+// A slot whose stored bytes are there but cannot be read (an I/O error, no
+// permission), on a second try too, also starts empty, and every flush of it
+// fails: the bytes are never written over by this slot object. A new one (the
+// next start) reads them again.
 class StorageSlot {
 public:
     // Throws std::invalid_argument for a name that isValidName refuses.
@@ -40,7 +45,8 @@ public:
 
     // Writes the whole slot durably. Answers false, with the reason in `error`,
     // when it could not, and traces the reason; the stored slot is then the one of
-    // the last good flush.
+    // the last good flush. A flush refused before it reaches the backend's write is
+    // told to the backend's saveRefused.
     bool flush(std::string* error = nullptr);
 
 private:
@@ -50,6 +56,7 @@ private:
     std::shared_ptr<StorageBackend> backend_;
     SlotValues values_;
     bool unreadableKept_ = false;  // bytes that could not be set aside are still there
+    bool unreadStored_ = false;    // bytes that could not be read are still there
 };
 
 }  // namespace engine

@@ -97,12 +97,6 @@ std::string slotText() {
     return std::to_string(P::CURRENT_LEVEL);
 }
 
-// On the way from a level to the menu: after the extra level the select shows slot 1's page.
-void leaveTheExtraLevel() {
-    if (P::CURRENT_LEVEL > P::LOSS_SLOTS)
-        P::CURRENT_LEVEL = 1;
-}
-
 }  // namespace
 
 // --- construction ---------------------------------------------------------------------
@@ -397,6 +391,7 @@ bool game77::START_LEVEL() {
     if (!levelAvailable())
         return false;
     auto level = levels::LevelFactory::make(levelClass(), _camera);
+    playedSlot_ = P::CURRENT_LEVEL;
     P::HINTS_BOO = false;
     P::ANDROID_BACK = LEVEL_STATE;
     _LEVEL = std::move(level);
@@ -456,6 +451,14 @@ void game77::startHint(Event&) {
     SOHRANENIE();
     if (_LEVEL)
         _LEVEL->START_HINT();
+}
+
+// On the way from a level to the menu: after slot 20 was played the select shows slot 1's
+// page. The extra-level button raises CURRENT_LEVEL to 20 before slot 20 is played: a menu
+// asked for in that closing fade shows the page of slot 19, the one just played.
+void game77::leaveTheExtraLevel() const {
+    if (playedSlot_ > P::LOSS_SLOTS && P::CURRENT_LEVEL > P::LOSS_SLOTS)
+        P::CURRENT_LEVEL = 1;
 }
 
 void game77::gotoMenu(Event&) {

@@ -102,6 +102,8 @@ private:
     void takeAchInLevel(engine::Event&);
     void startHint(engine::Event&);
     void gotoMenu(engine::Event&);
+    // The step "above 19 becomes 1" of leaving slot 20, once it was played.
+    void leaveTheExtraLevel() const;
     void winLevel(engine::Event&);
     void looseLevel(engine::Event&);
     void startPromez(bool win);
@@ -170,6 +172,8 @@ private:
     engine::StorageValue::List _info;
     engine::StorageValue::List _scores;
     Run run_ = Run::None;
+    // The slot of the level last started (0 before any).
+    std::int32_t playedSlot_ = 0;
     // Where start() registered its stage and key listeners, so the destructor
     // removes them there, whichever runtime is current by then.
     std::weak_ptr<engine::EventDispatcher> listenedStage_;

@@ -29,8 +29,9 @@ protected:
         std::ofstream(dir / name, std::ios::binary) << text;
         return dir / name;
     }
-    // Runs game77 with the arguments; standard input holds `input`.
-    int run(std::vector<std::string> args, const std::string& input = "") {
+    // Runs game77 with the arguments; standard input holds `input` (a prompt when
+    // it is a `terminal`).
+    int run(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
         args.insert(args.begin(), "game77");
         std::vector<const char*> argv;
         for (const auto& a : args)
@@ -39,10 +40,11 @@ protected:
         std::ostringstream o, e;
         testing::internal::CaptureStderr();
         const int code =
-            RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, false, o, e);
-        const std::string cliErr = testing::internal::GetCapturedStderr();
+            RunnerMain::run(static_cast<int>(argv.size()), argv.data(), in, terminal, o, e);
+        // Every message goes to the streams it is given.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         out = o.str();
-        err = e.str() + cliErr;
+        err = e.str();
         return code;
     }
     static int count(const std::string& text, const std::string& part) {
@@ -87,6 +89,45 @@ TEST_F(RunnerMainTest, AFailedSaveWarnsOnceAndEndsWithStatusThree) {
     // A bad line keeps its own.
     EXPECT_EQ(run({"--save-folder", (dir / "d").string()}, winSlotOne + "jump\n"),
               RunnerMain::kBadInput);
+}
+
+// What is stored but cannot be read is never written over, and the run says so.
+TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
+    const std::string savesAtFrame100 = "wait 101\nwait 200\n";
+    const fs::path unreadable = dir / "unreadable", garbage = dir / "garbage";
+    fs::create_directories(unreadable);
+    fs::create_directories(garbage);
+    // Its reads fail with an I/O error, as a failing disk's do.
+    fs::create_symlink("/proc/self/mem", unreadable / "KMR_QZ3_01.slot");
+    file("garbage/KMR_QZ3_01.slot", "not a slot");
+
+    EXPECT_EQ(run({"--save-folder", unreadable.string()}, savesAtFrame100),
+              RunnerMain::kSaveFailed);
+    const std::string refused =
+        "failed: the stored slot could not be read, so it is not written over";
+    EXPECT_EQ(
+        count(err, "warning: the save of KMR_QZ3_01 in '" + unreadable.string() + "' " + refused),
+        1)
+        << err;
+    // Every save of the run was refused and counted; none was written.
+    const int saves = count(out, "save   KMR_QZ3_01 " + refused + "\n");
+    EXPECT_GE(saves, 1) << out;
+    const std::string all = std::to_string(saves);
+    EXPECT_NE(out.find("end    " + all + " of " + all + " saves failed\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(fs::read_symlink(unreadable / "KMR_QZ3_01.slot"), "/proc/self/mem");
+
+    // Bytes that are not a slot are set aside as before, and the place is told once.
+    EXPECT_EQ(run({"--save-folder", garbage.string()}, savesAtFrame100), 0);
+    EXPECT_EQ(count(err, "game77: "), 1) << err;
+    EXPECT_NE(err.find("KMR_QZ3_01 in '" + garbage.string() +
+                       "' is not a slot; it is kept as 'KMR_QZ3_01.slot.corrupt-1'"),
+              std::string::npos)
+        << err;
+    std::ifstream aside(garbage / "KMR_QZ3_01.slot.corrupt-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a slot");
+    EXPECT_GE(count(out, "save   KMR_QZ3_01\n"), 1) << out;
+    EXPECT_EQ(count(out, "failed"), 0) << out;
 }
 
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
@@ -241,6 +282,62 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
     }
 }
 
+// At the prompt a bad line says why and the session goes on; "quit" and "exit" end
+// the run as the end of input does: the end line, and the exit status.
+TEST_F(RunnerMainTest, QuitAndExitAtThePromptEndTheRunAsTheEndOfInputDoes) {
+    const std::string session = "wait 2\njump\nexpect OPENED_LEVELS = 9\n";
+    for (const std::string leave : {"quit", "exit", "  quit \t\r", "\texit"}) {
+        SCOPED_TRACE(leave);
+        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true), 0) << err;
+        EXPECT_NE(out.find("line 2: unknown command 'jump'"), std::string::npos) << out;
+        EXPECT_NE(out.find("line 3: expectation failed: OPENED_LEVELS is 1"), std::string::npos);
+        EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+        EXPECT_EQ(out.find("line 6"), std::string::npos) << out;  // the second jump
+    }
+    // The end of input ends it the same way.
+    EXPECT_EQ(run({"--only", "ok"}, session, true), 0) << err;
+    EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+    // A save that failed before keeps its status.
+    std::ofstream(dir / "d") << "not a folder";
+    EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--quiet"},
+                  "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\n"
+                  "tap @640,600\nwait 80\nquit\n",
+                  true),
+              RunnerMain::kSaveFailed);
+    // Neither word is a command of a script, nor with more on its line at the prompt.
+    EXPECT_EQ(run({}, "wait 1\nquit\n"), RunnerMain::kBadInput);
+    EXPECT_NE(err.find("line 2: unknown command 'quit'"), std::string::npos) << err;
+    EXPECT_EQ(run({"--only", "ok"}, "quit now\nexpect OPENED_LEVELS = 1\n", true), 0);
+    EXPECT_NE(out.find("unknown command 'quit'"), std::string::npos) << out;
+    EXPECT_NE(out.find("ok     OPENED_LEVELS = 1"), std::string::npos) << out;
+}
+
+// A request made to fail and then to succeed before the game made its play-games
+// service answers normally once the service is made.
+TEST_F(RunnerMainTest, ARequestFailedThenSucceededBeforeTheServiceExistsAnswersNormally) {
+    const std::string submitSucceeds =
+        "wait 110\ntap startgame\nwait 30\ndrag @640,600 0 150\nwait 30\ntap @640,600\n"
+        "wait 80\ntap 2:submitscore\nwait 5\nexpect frame 2:submitscore = 1\n"
+        "expect trace \"SUBMIT_SCORE_SUCCEEDED\"\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string before;  // at frame 0: the game has no service yet
+        int code;
+    };
+    for (const auto& c : {
+             Case{{}, "play-games fail ffiSubmitScore\nplay-games succeed ffiSubmitScore\n", 0},
+             Case{
+                 {"--play-games-fail", "ffiSubmitScore"}, "play-games succeed ffiSubmitScore\n", 0},
+             Case{{},
+                  "play-games succeed ffiSubmitScore\nplay-games fail ffiSubmitScore\n",
+                  RunnerMain::kExpectationFailed},
+         }) {
+        auto args = c.args;
+        args.push_back("--quiet");
+        EXPECT_EQ(run(args, c.before + submitSucceeds), c.code) << c.before << err;
+    }
+}
+
 // The README's worked example does what the README says it does.
 TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
     std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
@@ -259,6 +356,34 @@ TEST_F(RunnerMainTest, TheReadmesWorkedExampleRuns) {
     EXPECT_NE(out.find("[160] ok     event AchInLevel = 1 (after 30 frames)\n"), std::string::npos)
         << out;
     EXPECT_NE(out.find("[240] event  Win\n"), std::string::npos);
+}
+
+// Comments as people write them: they quote the game's texts, and the run plays on.
+TEST_F(RunnerMainTest, CommentsThatQuoteTextDoNotStopTheRun) {
+    EXPECT_EQ(run({"--quiet"}, "# 615 = 460 + 155: \"Win\", not at 614.\nwait 1\n"), 0) << err;
+    EXPECT_EQ(err, "");
+    const auto script = file("commented.txt",
+                             "# Options: --opened-levels 3\n"
+                             "# t=360 (370): \"Loose\".\n"
+                             "  # then \"Leaving for a level\n"
+                             "wait 1\n"
+                             "#expect OPENED_LEVELS = 1\n"
+                             "expect OPENED_LEVELS = 3\n");
+    EXPECT_EQ(run({"--only", "ok", script.string()}), 0) << err;
+    EXPECT_EQ(out, "[1] ok     OPENED_LEVELS = 3\n[1] end\n");
+}
+
+// Slot 19 won, the extra level asked for, and the in-level menu's button pressed in
+// its closing fade: slot 20 was never played, so the select shows slot 19's page.
+TEST_F(RunnerMainTest, TheMenuInTheExtraLevelsClosingFadeShowsTheLastPage) {
+    const auto script = file("extra.txt",
+                             "# Options: --platform android --opened-levels 19\n"
+                             "wait 110\ntap startgame\nwait 20\ndrag @100,300 0 -150\nwait 30\n"
+                             "hold z_vexel 55\nwait 25\ntap z_vexel\nwait 45\ntap z_vexel\n"
+                             "wait 90\ntap %between.level_ex\nwait 1\ntap @1220,60\nwait 30\n"
+                             "expect exists %select\nexpect frame alllevels = 23\n");
+    EXPECT_EQ(run({"--quiet", script.string()}), 0) << err;
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {

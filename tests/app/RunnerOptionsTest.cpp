@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,19 @@
 namespace app {
 namespace {
 
+// What the last parse wrote to its two streams.
+std::string g_out, g_err;
+
 std::optional<RunnerOptions> parse(std::vector<std::string> args, int& code) {
     args.insert(args.begin(), "game77");
     std::vector<const char*> argv;
     for (const auto& a : args)
         argv.push_back(a.c_str());
-    return parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), code);
+    std::ostringstream out, err;
+    auto o = parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), code, out, err);
+    g_out = out.str();
+    g_err = err.str();
+    return o;
 }
 
 TEST(RunnerOptionsTest, DefaultsAreAnAndroidDeviceThatGivesConsent) {
@@ -89,12 +97,29 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
                                          {"--consent-delay", "-3"},
                                          {"--no-such-option"}}) {
         int code = -1;
+        // Every message goes to the stream it is given, none to the process's own.
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
         EXPECT_FALSE(parse(bad, code)) << bad[0];
-        testing::internal::GetCapturedStdout();
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << bad[0];
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << bad[0];
         EXPECT_EQ(code, 2) << bad[0];
+        EXPECT_EQ(g_err.rfind("game77: ", 0), 0u) << bad[0] << ": " << g_err;
+        EXPECT_NE(g_err.find(bad[0]), std::string::npos) << g_err;
+        EXPECT_EQ(g_out, "") << bad[0];
+    }
+}
+
+TEST(RunnerOptionsTest, TheHelpGoesToTheOutputStreamByGroup) {
+    for (const char* help : {"--help", "-h"}) {
+        int code = -1;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(parse({help}, code));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(g_err, "");
+        EXPECT_NE(g_out.find("--platform"), std::string::npos) << g_out;
+        EXPECT_NE(g_out.find("Exit status: 0 the script ran to its end"), std::string::npos);
     }
 }
 

@@ -271,6 +271,39 @@ TEST_F(ScriptRunnerTest, AnAmbiguousNameIsAnErrorInEveryCommand) {
     run("release");
 }
 
+// Siblings of one name share a path: the message tells them apart by their place
+// under the parent. A later step of a path that fits two children is the same error.
+TEST_F(ScriptRunnerTest, SiblingsOfOneNameAreToldApartAndALaterStepIsAmbiguousToo) {
+    auto box = twin()->parent();
+    auto second = engine::MovieClip::create(2);
+    second->setName("btn");
+    box->addChild(std::make_shared<engine::Sprite>());
+    box->addChild(second);
+    auto sibling = engine::MovieClip::create(2);
+    sibling->setName("btn");
+    layer(2)->addChild(sibling);
+    for (const char* line : {"tap box.btn", "expect exists box.btn", "expect frame 1:box.btn = 1",
+                             "dump box.btn", "wait until exists box.btn = false max 3"}) {
+        const std::string e = errorOf(line);
+        EXPECT_NE(e.find("is ambiguous: 'btn' names 1:box.btn (child 1 of 1:box) and 1:box.btn "
+                         "(child 3 of 1:box)"),
+                  std::string::npos)
+            << line << ": " << e;
+    }
+    // Found anywhere, the topmost comes first; only the repeated paths carry their place.
+    for (const auto& [line, message] :
+         {std::pair{"tap 2:btn",
+                    "'2:btn' is ambiguous: 'btn' names 2:btn (child 2 of layer 2) "
+                    "and 2:btn (child 1 of layer 2)"},
+          std::pair{"expect exists btn",
+                    "'btn' is ambiguous: it names 2:btn (child 2 of layer 2), 2:btn (child 1 of "
+                    "layer 2), 1:box.btn (child 3 of 1:box) and 1:box.btn (child 1 of 1:box)"}}) {
+        const std::string e = errorOf(line);
+        EXPECT_NE(e.find(message), std::string::npos) << line << ": " << e;
+    }
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(ScriptRunnerTest, ThePressRefusalNamesWhatWouldTakeIt) {
     auto cover = engine::MovieClip::create(1);
     cover->setName("cover");

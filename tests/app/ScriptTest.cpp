@@ -50,20 +50,21 @@ TEST(ScriptTest, APointTargetCarriesItsCoordinates) {
 }
 
 TEST(ScriptTest, ExpectationsNameTheirSubject) {
+    using S = Subject;
     struct Case {
         const char* line;
-        const char* subject;
+        Subject subject;
         const char* name;
         const char* op;
         const char* value;
     };
     const Case cases[] = {
-        {"expect OPENED_LEVELS >= 2", "field", "OPENED_LEVELS", ">=", "2"},
-        {"expect HI_SCORES[0] != 0", "field", "HI_SCORES[0]", "!=", "0"},
-        {"expect frame 2:lvl_show = 1", "frame", "2:lvl_show", "=", "1"},
-        {"expect exists menu_main", "exists", "menu_main", "=", "true"},
-        {"expect exists menu_main = false", "exists", "menu_main", "=", "false"},
-        {"expect analytics levelStart = 1", "analytics", "levelStart", "=", "1"},
+        {"expect OPENED_LEVELS >= 2", S::Field, "OPENED_LEVELS", ">=", "2"},
+        {"expect HI_SCORES[0] != 0", S::Field, "HI_SCORES[0]", "!=", "0"},
+        {"expect frame 2:lvl_show = 1", S::Frame, "2:lvl_show", "=", "1"},
+        {"expect exists menu_main", S::Exists, "menu_main", "=", "true"},
+        {"expect exists menu_main = false", S::Exists, "menu_main", "=", "false"},
+        {"expect analytics levelStart = 1", S::Analytics, "levelStart", "=", "1"},
     };
     for (const auto& c : cases) {
         auto cmd = parseLine(c.line, 1);
@@ -79,6 +80,35 @@ TEST(ScriptTest, BlankLinesAndCommentsAreSkipped) {
     EXPECT_FALSE(parseLine("", 1));
     EXPECT_FALSE(parseLine("   \t", 1));
     EXPECT_FALSE(parseLine("# wait 5", 1));
+}
+
+// A line whose first non-blank is # is never read as words, whatever it quotes.
+TEST(ScriptTest, ACommentIsNeverSplitIntoWords) {
+    for (const char* comment : {
+             "# 615 = 460 + 155: \"Win\", not at 614.",  // a quote against punctuation
+             "# t=360 (370): \"Loose\".",                // the same at the end
+             "# then \"Leaving for a level",             // a quote left open
+             "# \"a\"b\" \\\" \"",                       // quotes and escapes every way
+             "   # indented with \"blanks\",",           // indented
+             "\t\r# after a tab, \"quoted\"",            // and after other blanks
+             "#no blank after the mark \"",              // no blank after #
+             "#\"Win\"",                                 // a quote right after #
+             "# wait 5",                                 // a runner line
+             "#tap @1,1",                                // one without the blank
+             "# status sdk NOT_A_CODE \"level",          // lines read before the words
+             "# config key {not json",                   //
+             "# Options: --platform \"ios",              // an options line anywhere
+             "#",                                        // the mark alone
+         }) {
+        try {
+            EXPECT_FALSE(parseLine(comment, 3)) << comment;
+        } catch (const ScriptError& e) {
+            ADD_FAILURE() << comment << ": " << e.what();
+        }
+    }
+    // A # that is not the first non-blank is no comment, and a quoted word is a word.
+    EXPECT_THROW(parseLine("wait 1 # one frame", 1), ScriptError);
+    EXPECT_THROW(parseLine("\"#\" wait", 1), ScriptError);
 }
 
 TEST(ScriptTest, BadLinesAreErrorsNamingTheLine) {
@@ -103,10 +133,11 @@ namespace {
 
 // Each line of the newer forms: what it parses to, or the error it is.
 TEST(ScriptTest, TheCheckFormsParseWithTheirParts) {
+    using S = Subject;
     struct Case {
         const char* line;
         Command::Kind kind;
-        const char* subject;
+        Subject subject;
         const char* name;
         const char* op;
         const char* value;
@@ -115,28 +146,28 @@ TEST(ScriptTest, TheCheckFormsParseWithTheirParts) {
     };
     using K = Command::Kind;
     const Case cases[] = {
-        {"expect event Win = 1", K::Expect, "event", "Win", "=", "1", false, 0},
-        {"expect playing music1 >= 1", K::Expect, "playing", "music1", ">=", "1", false, 0},
-        {"expect volume music1 = 0.5", K::Expect, "volume", "music1", "=", "0.5", false, 0},
-        {"expect links = 2", K::Expect, "links", "", "=", "2", false, 0},
-        {"expect link \"https://a.invalid/x y\"", K::Expect, "link", "https://a.invalid/x y", "=",
+        {"expect event Win = 1", K::Expect, S::Event, "Win", "=", "1", false, 0},
+        {"expect playing music1 >= 1", K::Expect, S::Playing, "music1", ">=", "1", false, 0},
+        {"expect volume music1 = 0.5", K::Expect, S::Volume, "music1", "=", "0.5", false, 0},
+        {"expect links = 2", K::Expect, S::Links, "", "=", "2", false, 0},
+        {"expect link \"https://a.invalid/x y\"", K::Expect, S::Link, "https://a.invalid/x y", "=",
          "true", false, 0},
-        {"expect saves > 0", K::Expect, "saves", "", ">", "0", false, 0},
-        {"expect save info[0] = 3", K::Expect, "save", "info[0]", "=", "3", false, 0},
-        {"expect save lang = \"ru\"", K::Expect, "save", "lang", "=", "ru", true, 0},
-        {"expect text %menu.lvl_show.level = \"1\"", K::Expect, "text", "%menu.lvl_show.level", "=",
-         "1", true, 0},
-        {"expect text 2:a != \"say \\\"hi\\\" \\\\\"", K::Expect, "text", "2:a",
+        {"expect saves > 0", K::Expect, S::Saves, "", ">", "0", false, 0},
+        {"expect save info[0] = 3", K::Expect, S::Save, "info[0]", "=", "3", false, 0},
+        {"expect save lang = \"ru\"", K::Expect, S::Save, "lang", "=", "ru", true, 0},
+        {"expect text %menu.lvl_show.level = \"1\"", K::Expect, S::Text, "%menu.lvl_show.level",
+         "=", "1", true, 0},
+        {"expect text 2:a != \"say \\\"hi\\\" \\\\\"", K::Expect, S::Text, "2:a",
          "!=", "say \"hi\" \\", true, 0},
-        {"expect trace \"0 vsiata\"", K::Expect, "trace", "0 vsiata", "=", "true", false, 0},
-        {"expect exists %between", K::Expect, "exists", "%between", "=", "true", false, 0},
-        {"wait until exists 2:next max 300", K::WaitUntil, "exists", "2:next", "=", "true", false,
+        {"expect trace \"0 vsiata\"", K::Expect, S::Trace, "0 vsiata", "=", "true", false, 0},
+        {"expect exists %between", K::Expect, S::Exists, "%between", "=", "true", false, 0},
+        {"wait until exists 2:next max 300", K::WaitUntil, S::Exists, "2:next", "=", "true", false,
          300},
-        {"wait until frame %level >= 40 max 30000", K::WaitUntil, "frame", "%level", ">=", "40",
+        {"wait until frame %level >= 40 max 30000", K::WaitUntil, S::Frame, "%level", ">=", "40",
          false, 30000},
-        {"wait until trace \"x max 5\" max 0", K::WaitUntil, "trace", "x max 5", "=", "true", false,
-         0},
-        {"wait until OPENED_LEVELS = 2 max 9", K::WaitUntil, "field", "OPENED_LEVELS", "=", "2",
+        {"wait until trace \"x max 5\" max 0", K::WaitUntil, S::Trace, "x max 5", "=", "true",
+         false, 0},
+        {"wait until OPENED_LEVELS = 2 max 9", K::WaitUntil, S::Field, "OPENED_LEVELS", "=", "2",
          false, 9},
     };
     for (const auto& c : cases) {

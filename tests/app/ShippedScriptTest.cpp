@@ -79,8 +79,9 @@ TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
     // The runner reads the script's options line itself, as when a person runs it.
     const char* argv[] = {"game77", "--script", path.c_str()};
     int exitCode = -1;
-    auto options = parseRunnerOptions(3, argv, exitCode);
-    ASSERT_TRUE(options) << path;
+    std::ostringstream out, err;
+    auto options = parseRunnerOptions(3, argv, exitCode, out, err);
+    ASSERT_TRUE(options) << path << ": " << err.str();
 
     sim::World world(options->world);
     Transcript transcript(world, nullptr);

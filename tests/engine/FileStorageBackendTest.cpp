@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "engine/EventLoop.h"
@@ -31,6 +33,68 @@ std::string readFile(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+// Records the backend's system calls by kind and file name ("tmp" for the new
+// file of a write, "." for the folder) and fails those of a kind, the first
+// `times` of them, with an OS error.
+class RecordingCalls : public SystemCalls {
+public:
+    std::vector<std::string> calls;
+    std::map<std::string, int> failing;  // kind to errno
+    int times = 1 << 30;
+
+    int open(const char* path, int flags) override {
+        return opened("open", path, fail("open") ? -1 : SystemCalls::open(path, flags));
+    }
+    int makeTemporary(char* pattern, int flags) override {
+        return opened("create", pattern,
+                      fail("create") ? -1 : SystemCalls::makeTemporary(pattern, flags));
+    }
+    ssize_t read(int fd, void* buf, std::size_t n) override {
+        record("read", fd);
+        return fail("read") ? -1 : SystemCalls::read(fd, buf, n);
+    }
+    ssize_t write(int fd, const void* buf, std::size_t n) override {
+        record("write", fd);
+        return fail("write") ? -1 : SystemCalls::write(fd, buf, n);
+    }
+    int fsync(int fd) override {
+        record("fsync", fd);
+        return fail("fsync") ? -1 : SystemCalls::fsync(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        calls.push_back("rename " + name(from) + " " + name(to));
+        return fail("rename") ? -1 : SystemCalls::rename(from, to);
+    }
+    int unlink(const char* path) override {
+        calls.push_back("unlink " + name(path));
+        return SystemCalls::unlink(path);
+    }
+
+private:
+    static std::string name(const std::string& path) {
+        if (fs::is_directory(path))
+            return ".";
+        const std::string file = fs::path(path).filename().string();
+        return file.find(".slot.tmp-") != std::string::npos ? "tmp" : file;
+    }
+    int opened(const std::string& kind, const std::string& path, int fd) {
+        calls.push_back(kind + " " + name(path));
+        if (fd >= 0)
+            names_[fd] = name(path);
+        return fd;
+    }
+    void record(const std::string& kind, int fd) { calls.push_back(kind + " " + names_[fd]); }
+    bool fail(const std::string& kind) {
+        auto it = failing.find(kind);
+        if (it == failing.end() || times <= 0)
+            return false;
+        --times;
+        errno = it->second;
+        return true;
+    }
+    std::map<int, std::string> names_;
+};
 
 class FileStorageBackendTest : public ::testing::Test {
 protected:
@@ -142,6 +206,8 @@ TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheO
         slot.set("a", 2);
         std::string error;
         EXPECT_EQ(slot.flush(&error), c.saved) << error;
+        // Right after the failure, before a next start would clear leftovers.
+        EXPECT_EQ(others(), std::vector<std::string>{});
         const std::string reason = std::strerror(c.error);
         ASSERT_EQ(traces.size(), 1u);
         EXPECT_NE(traces[0].find(reason), std::string::npos) << traces[0];
@@ -326,19 +392,97 @@ TEST_F(FileStorageBackendTest, AHalfWrittenNewFileIsNotMistakenForTheSlot) {
     EXPECT_EQ(readBack(), StorageValue(1));
 }
 
-TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsRenamedAside) {
+TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsSetAsideUnderAFreeName) {
     const std::string corrupt("\x00\x01 not a slot", 14);
-    fs::create_directories(folder);
-    { std::ofstream(folder / "KMR_QZ3_01.slot", std::ios::binary) << corrupt; }
-    { std::ofstream(folder / "KMR_QZ3_01.slot.corrupt-1") << "older"; }
-    EXPECT_EQ(readBack(), StorageValue("absent"));
-    EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot"));
-    EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-1"), "older");
-    EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-2"), corrupt);
-    ASSERT_EQ(traces.size(), 1u);
-    EXPECT_NE(traces[0].find("corrupt-2"), std::string::npos) << traces[0];
-    save(5);
-    EXPECT_EQ(readBack(), StorageValue(5));
+    const fs::path taken = folder / "KMR_QZ3_01.slot.corrupt-1";
+    struct Case {
+        const char* what;
+        fs::path target;  // of the link planted as .corrupt-1; none: a file
+    };
+    const Case cases[] = {
+        {"a file", {}},
+        {"a dangling link", root / "gone"},
+        {"a link to a file", root / "victim.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        traces.clear();
+        { std::ofstream(root / "victim.txt") << "older"; }
+        { std::ofstream(folder / "KMR_QZ3_01.slot", std::ios::binary) << corrupt; }
+        if (c.target.empty())
+            std::ofstream(taken) << "older";
+        else
+            fs::create_symlink(c.target, taken);
+
+        EXPECT_EQ(readBack(), StorageValue("absent"));
+        EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot"));
+        EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-2"), corrupt);
+        if (c.target.empty()) {
+            EXPECT_EQ(readFile(taken), "older");
+        } else {
+            ASSERT_TRUE(fs::is_symlink(taken));
+            EXPECT_EQ(fs::read_symlink(taken), c.target);
+        }
+        EXPECT_EQ(readFile(root / "victim.txt"), "older");
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_NE(traces[0].find("corrupt-2"), std::string::npos) << traces[0];
+        save(5);
+        EXPECT_EQ(readBack(), StorageValue(5));
+    }
+}
+
+TEST_F(FileStorageBackendTest, ASaveSyncsTheNewFileThenRenamesItThenSyncsTheFolder) {
+    save(1);
+    auto calls = std::make_shared<RecordingCalls>();
+    StorageSlot slot("KMR_QZ3_01", std::make_shared<FileStorageBackend>(folder, calls));
+    slot.set("a", 2);
+    calls->calls.clear();  // the start's
+    ASSERT_TRUE(slot.flush());
+    EXPECT_EQ(calls->calls,
+              (std::vector<std::string>{"create tmp", "write tmp", "fsync tmp",
+                                        "rename tmp KMR_QZ3_01.slot", "open .", "fsync ."}));
+    EXPECT_EQ(readBack(), StorageValue(2));
+}
+
+TEST_F(FileStorageBackendTest, ASlotThereButUnreadableIsTriedAgainAndNeverWrittenOver) {
+    struct Case {
+        const char* call;
+        int error;
+        int times;  // of the calls failing
+        bool read;  // the second try read it
+    };
+    const int always = 1 << 30;
+    const Case cases[] = {
+        {"open", EIO, 1, true},          {"read", EIO, 1, true},       {"open", EIO, 2, false},
+        {"open", EACCES, always, false}, {"read", EIO, always, false},
+    };
+    const fs::path path = folder / "KMR_QZ3_01.slot";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.times));
+        fs::remove_all(folder);
+        save(19);
+        const std::string stored = readFile(path);
+        traces.clear();
+        auto calls = std::make_shared<RecordingCalls>();
+        calls->failing[c.call] = c.error;
+        calls->times = c.times;
+        StorageSlot slot("KMR_QZ3_01", std::make_shared<FileStorageBackend>(folder, calls));
+        EXPECT_EQ(slot.has("a"), c.read);
+        slot.set("a", 1);
+        std::string error;
+        EXPECT_EQ(slot.flush(&error), c.read) << error;
+        if (!c.read) {
+            EXPECT_EQ(error, "the stored slot could not be read, so it is not written over");
+            EXPECT_EQ(readFile(path), stored);
+            EXPECT_EQ(std::count(calls->calls.begin(), calls->calls.end(), "create tmp"), 0);
+            ASSERT_FALSE(traces.empty());
+            EXPECT_NE(traces[0].find(std::strerror(c.error)), std::string::npos) << traces[0];
+        }
+        EXPECT_EQ(others(), std::vector<std::string>{});
+        EXPECT_EQ(readBack(), StorageValue(c.read ? 1 : 19));  // the next start reads it
+    }
 }
 
 TEST_F(FileStorageBackendTest, AFolderThatCannotBeMadeFailsTheFlushWithAReason) {

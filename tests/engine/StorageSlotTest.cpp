@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/EventLoop.h"
 #include "engine/LocalStorage.h"
 #include "engine/MemoryStorageBackend.h"
+#include "engine/SlotCodec.h"
 
 namespace engine {
 namespace {
@@ -194,6 +197,96 @@ TEST_F(StorageSlotTest, CorruptBytesThatCannotBeSetAsideAreNeverWrittenOver) {
     EXPECT_TRUE(slot.flush());
     EXPECT_EQ(stuck->files()["s.corrupt-1"], "garbage");
     EXPECT_EQ(*StorageSlot("s", stuck).get("a"), StorageValue(1));
+}
+
+// A backend whose reads fail a number of times first, as a failing device would,
+// and that counts the saves refused before they reached its write.
+class FlakyBackend : public StuckBackend {
+public:
+    int failedReads = 0;
+    std::vector<std::string> refusals;
+    std::optional<std::string> read(const std::string& slot) override {
+        if (failedReads > 0) {
+            --failedReads;
+            throw StorageError("cannot read " + slot + ": Input/output error");
+        }
+        return MemoryStorageBackend::read(slot);
+    }
+    void saveRefused(const std::string& slot, const std::string& reason) override {
+        refusals.push_back(slot + ": " + reason);
+    }
+};
+
+TEST_F(StorageSlotTest, ASlotThatCannotBeReadIsTriedAgainAndNeverWrittenOverInThatRun) {
+    const std::string stored = SlotCodec::encode({{"a", StorageValue(19)}});
+    const std::string refused = "s: the stored slot could not be read, so it is not written over";
+    struct Case {
+        int failedReads;
+        bool read;  // the slot's values came back
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{1000, false}}) {
+        SCOPED_TRACE(c.failedReads);
+        traces.clear();
+        auto flaky = std::make_shared<FlakyBackend>();
+        flaky->stuck = false;
+        flaky->files()["s"] = stored;
+        flaky->failedReads = c.failedReads;
+        StorageSlot slot("s", flaky);
+        slot.set("b", 1);
+        if (c.read) {
+            ASSERT_TRUE(slot.has("a"));
+            EXPECT_EQ(*slot.get("a"), StorageValue(19));
+            EXPECT_TRUE(slot.flush());
+            EXPECT_TRUE(flaky->refusals.empty());
+            continue;
+        }
+        // Plays on in memory; every save is refused and told, none is written.
+        EXPECT_FALSE(slot.has("a"));
+        for (int save = 1; save <= 2; ++save) {
+            std::string error;
+            EXPECT_FALSE(slot.flush(&error));
+            EXPECT_EQ("s: " + error, refused);
+        }
+        EXPECT_EQ(flaky->refusals, std::vector<std::string>(2, refused));
+        EXPECT_EQ(flaky->writeCount(), 0u);
+        EXPECT_EQ(flaky->files(), (std::map<std::string, std::string>{{"s", stored}}));
+        ASSERT_EQ(traces.size(), 3u);
+        EXPECT_EQ(traces[0],
+                  "Storage: slot s could not be read (cannot read s: Input/output error); it "
+                  "starts empty and is not saved in this run");
+        // The next start reads it again.
+        flaky->failedReads = 0;
+        StorageSlot next("s", flaky);
+        ASSERT_TRUE(next.has("a"));
+        EXPECT_EQ(*next.get("a"), StorageValue(19));
+        EXPECT_TRUE(next.flush());
+    }
+}
+
+TEST_F(StorageSlotTest, EveryFlushRefusedBeforeTheWriteIsToldToTheBackendOnce) {
+    StorageValue deep = L{};
+    for (int i = 0; i < 600; ++i)
+        deep = L{deep};
+    auto flaky = std::make_shared<FlakyBackend>();
+    flaky->files()["s"] = "garbage";
+    StorageSlot slot("s", flaky);  // its bytes cannot be set aside
+    EXPECT_FALSE(slot.flush());
+    ASSERT_EQ(flaky->refusals.size(), 1u);
+    EXPECT_EQ(flaky->refusals[0], "s: read-only");
+
+    flaky->stuck = false;
+    slot.set("deep", deep);
+    EXPECT_FALSE(slot.flush());  // set aside now, but the value cannot be stored
+    EXPECT_EQ(flaky->refusals.size(), 2u);
+
+    // A write that fails tells its own failure, and is not told again.
+    slot.erase("deep");
+    flaky->setFailWrites(true);
+    EXPECT_FALSE(slot.flush());
+    EXPECT_EQ(flaky->refusals.size(), 2u);
+    flaky->setFailWrites(false);
+    EXPECT_TRUE(slot.flush());
+    EXPECT_EQ(flaky->refusals.size(), 2u);
 }
 
 TEST_F(StorageSlotTest, SlotNamesThatCouldEscapeTheFolderAreRefused) {

@@ -215,6 +215,53 @@ TEST_F(Game77LevelRunTest, AfterSlotNineteenNextStartsSlotTwentyAndAfterTwentyIt
     ASSERT_NE(game->level(), nullptr);
 }
 
+// Slot 20 reached from slot 19's between screen and played: every way to the menu
+// from it shows slot 1's page.
+struct ExtraLevelWay {
+    const char* name;
+    bool result;  // won or lost first, the between screen up
+    bool win;
+    const char* button;  // on layer 2
+};
+
+void PrintTo(const ExtraLevelWay& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class Game77ExtraLevelWayTest : public Game77LevelRunTest,
+                                public ::testing::WithParamInterface<ExtraLevelWay> {};
+
+TEST_P(Game77ExtraLevelWayTest, TheExtraLevelPlayedAfterSlotNineteenLeadsToThePageOfSlotOne) {
+    const ExtraLevelWay& w = GetParam();
+    playSlot(19);
+    stub().win();
+    tap("level_ex", 2);
+    closingFade();
+    ASSERT_NE(game->level(), nullptr);
+    ASSERT_EQ(P::CURRENT_LEVEL, 20);
+    tick(P::FADES_TIME);
+    if (w.result) {
+        if (w.win)
+            stub().win();
+        else
+            stub().lose();
+    }
+    tap(w.button, 2);
+    closingFade();
+    EXPECT_EQ(game->level(), nullptr);
+    ASSERT_TRUE(selectUp());
+    EXPECT_EQ(P::CURRENT_LEVEL, 1);
+    EXPECT_EQ(menu().page(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Game77ExtraLevelWayTest,
+    ::testing::Values(ExtraLevelWay{"menu_while_playing", false, false, "returnmain"},
+                      ExtraLevelWay{"won_then_the_between_screens_menu", true, true, "mainmenu"},
+                      ExtraLevelWay{"lost_then_the_between_screens_menu", true, false, "mainmenu"},
+                      ExtraLevelWay{"won_then_the_menu_under_it", true, true, "returnmain"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Game77LevelRunTest, TheTwoMilestonesAreSentOnEveryWinThatMeetsThem) {
     playSlot(3);
     P::HI_SCORES.fill(9000);

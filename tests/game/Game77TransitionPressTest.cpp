@@ -384,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "credpanel.black"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// --- from a level to the menu: every way takes the step "above 19 becomes 1" ----------
+// --- from a level to the menu: leaving slot 20 once played takes the step "above 19
+// becomes 1"; the extra-level button's fade, before slot 20 is played, keeps slot 19's page
 
 struct RouteCase {
     const char* name;
@@ -447,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"won_20_restart_then_menu", 20, true, "restart", "returnmain", true, 1, 1},
         RouteCase{"lost_20_restart_then_menu", 20, false, "restart", "returnmain", true, 1, 1},
         RouteCase{"won_20_menu_then_menu", 20, true, "mainmenu", "returnmain", true, 1, 1},
-        RouteCase{"won_19_extra_level_then_menu", 19, true, "level_ex", "returnmain", true, 1, 1},
+        RouteCase{"won_19_extra_level_then_menu", 19, true, "level_ex", "returnmain", true, 20, 5},
         RouteCase{"won_5_next_then_menu", 5, true, "next", "returnmain", true, 6, 2},
         RouteCase{"lost_7_restart_then_menu", 7, false, "restart", "returnmain", true, 7, 2},
         RouteCase{"won_5_next_then_restart", 5, true, "next", "restart", false, 6, 0},
