@@ -13,6 +13,7 @@
 #include "app/DeviceChoices.h"
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
+#include "engine/RegularFile.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -174,21 +175,28 @@ struct SdkAnswersGroup {
         o.world.sdk.consentDelayFrames = consentDelay;
     }
 
+    // Only a regular file is read: a FIFO or a device under the name is refused
+    // at once rather than waited on.
     engine::json::Value readRemoteConfig() const {
         const std::string name = engine::InputQuote::quoted(remoteConfig);
-        std::ifstream file(remoteConfig, std::ios::binary);
-        std::error_code ec;
-        if (!file || std::filesystem::is_directory(remoteConfig, ec))
-            throw std::invalid_argument("--remote-config: cannot read " + name);
         // A configuration file is small; a larger one is not one.
-        constexpr std::size_t kMaxBytes = 1 << 20;
-        std::string text(kMaxBytes + 1, '\0');
-        file.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kMaxBytes)
-            throw std::invalid_argument("--remote-config: " + name + " is larger than 1 MiB");
+        constexpr std::uint64_t kMaxBytes = 1 << 20;
+        auto file = engine::RegularFile::read(remoteConfig, kMaxBytes);
+        using F = engine::RegularFile::Failure;
+        switch (file.failure) {
+            case F::None:
+                break;
+            case F::NotRegular:
+                throw std::invalid_argument("--remote-config: cannot read " + name +
+                                            ": not a regular file");
+            case F::TooLarge:
+                throw std::invalid_argument("--remote-config: " + name + " is larger than 1 MiB");
+            case F::Open:
+            case F::Read:
+                throw std::invalid_argument("--remote-config: cannot read " + name);
+        }
         try {
-            return sim::World::remoteConfigFromJson(text);
+            return sim::World::remoteConfigFromJson(file.bytes);
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument("--remote-config: " + name + ": " +
                                         engine::InputQuote::bounded(e.what(), 300));

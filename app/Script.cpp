@@ -9,6 +9,7 @@
 #include "app/ObjectPaths.h"
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sim/World.h"
 
 namespace app {
@@ -349,7 +350,8 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         std::string error;
         if (!engine::json::tryParse(*c.level, &error))
             throw ScriptError(lineNumber, "the value of " + InputQuote::quoted(c.name) +
-                                              " is not JSON: " + InputQuote::bounded(error));
+                                              " is not JSON: " +
+                                              nativeextensions::sdk::LogMask::parseError(error));
         return c;
     }
     auto w = words(text, lineNumber);

@@ -16,6 +16,7 @@
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "game/game77.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
 
 namespace app {
 
@@ -374,7 +375,9 @@ void ScriptRunner::device(const Command& c) {
             Value values = Value::object();
             values.asObject()->set(c.name, engine::json::parse(*c.level));
             world_.updateRemoteConfig(values);
-            text += " " + c.name + " " + InputQuote::bounded(*c.level);
+            // Masked before it is cut: a cut text may no longer show its keys.
+            text += " " + c.name + " " +
+                    InputQuote::bounded(nativeextensions::sdk::LogMask::text(*c.level));
         } else if (c.key == "play-games") {
             if (c.name == "sign-out") {
                 world_.signOutOfPlayGames();

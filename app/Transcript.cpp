@@ -7,12 +7,14 @@
 #include "engine/Json.h"
 #include "engine/MovieClip.h"
 #include "game/AllEvents.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
 
 namespace app {
 
 Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), out_(out) {
     world_.loop().setTraceSink([this](std::string_view s) {
-        traces_.emplace_back(s);
+        // A check asks only whether some line holds a text: a line seen before adds nothing.
+        traces_.emplace(s);
         line("trace  " + std::string(s));
     });
     world_.sound().setStartObserver([this](const engine::SoundChannel& c) {
@@ -152,14 +154,17 @@ void Transcript::poll() {
 }
 
 void Transcript::line(const std::string& text) {
-    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " + text;
+    // Whatever a line quotes from outside, no secret and no control byte is written.
+    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " +
+                       engine::InputQuote::printable(nativeextensions::sdk::LogMask::raw(text));
     std::string kind = text.substr(0, text.find(' '));
     if (kind.rfind("layer", 0) == 0)
         kind = "layer";
     const bool shown = only_.empty() || kind == "end" || only_.count(kind) > 0;
     if (out_ != nullptr && shown)
         *out_ << full << '\n';
-    lines_.push_back(std::move(full));
+    if (keepLines_)
+        lines_.push_back(std::move(full));
 }
 
 }  // namespace app

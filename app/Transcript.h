@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/ObjectPaths.h"
@@ -24,7 +25,7 @@ namespace app {
 // about since the start of the run.
 class Transcript {
 public:
-    // Writes to `out` (nullptr: keeps lines only).
+    // Writes to `out` (nullptr: writes nothing).
     Transcript(sim::World& world, std::ostream* out);
     ~Transcript();
     Transcript(const Transcript&) = delete;
@@ -34,8 +35,12 @@ public:
     // layer3): layer, event, track, sound, link, save, trace, key, status, device,
     // ok, dump. The end line is of no kind and always written.
     static const std::vector<std::string>& kinds();
-    // Writes only lines of these kinds (empty: every line); lines() keeps all.
+    // Writes only lines of these kinds (empty: every line); kept lines are all kept.
     void setOnly(std::set<std::string> kinds) { only_ = std::move(kinds); }
+    // Keeps every line from now on for lines(), as written. A run does not need
+    // them (its checks keep their own counts), so that its memory does not grow
+    // with the transcript's length.
+    void keepLines() { keepLines_ = true; }
 
     // The game's root, whose first three children are the layers.
     void setRoot(std::shared_ptr<engine::DisplayObjectContainer> root);
@@ -47,11 +52,11 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
 
     // Since the start of the run: game events dispatched of a type, successful
-    // and failed saves, and the trace lines written.
+    // and failed saves, and the distinct trace lines written (as traced).
     int events(const std::string& type) const;
     int saves() const { return saves_; }
     int failedSaves() const { return failedSaves_; }
-    const std::vector<std::string>& traces() const { return traces_; }
+    const std::unordered_set<std::string>& traces() const { return traces_; }
     // Told of each failed save with its slot and reason (after its line).
     void setSaveFailureObserver(std::function<void(const std::string&, const std::string&)> o) {
         saveFailure_ = std::move(o);
@@ -86,8 +91,9 @@ private:
     std::map<std::string, int> events_;
     int saves_ = 0;
     int failedSaves_ = 0;
-    std::vector<std::string> traces_;
+    std::unordered_set<std::string> traces_;
     std::function<void(const std::string&, const std::string&)> saveFailure_;
+    bool keepLines_ = false;
     std::vector<std::string> lines_;
 };
 

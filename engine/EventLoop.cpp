@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/DeferredRelease.h"
+#include "engine/InputQuote.h"
 #include "engine/TextHash.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ void EventLoop::trace(std::string_view line) const {
     if (traceSink_) {
         traceSink_(line);
     } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        printTrace(line);
     }
 }
 
@@ -251,8 +252,14 @@ void trace(std::string_view line) {
     if (auto* loop = EventLoop::current()) {
         loop->trace(line);
     } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        printTrace(line);
     }
+}
+
+void printTrace(std::string_view line) {
+    // A trace line may carry outside bytes: none reaches the terminal as a control.
+    const std::string shown = InputQuote::printable(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(shown.size()), shown.data());
 }
 
 double randomUnit() {

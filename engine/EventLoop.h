@@ -118,6 +118,8 @@ private:
 
 // Shorthands through the current loop.
 void trace(std::string_view line);
+// A trace line with no sink to take it: on stderr, its control bytes escaped.
+void printTrace(std::string_view line);
 double randomUnit();
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/HeadlessDriver.h"
 
-#include <cstdio>
-
+#include "engine/EventLoop.h"
 #include "engine/Keyboard.h"
 #include "engine/MouseEvent.h"
 
@@ -170,7 +169,7 @@ const std::vector<std::string>& HeadlessDriver::recordTrace() {
         if (auto kept = lines.lock())
             kept->emplace_back(line);
         else
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            printTrace(line);
     });
     return *trace_;
 }

@@ -1,10 +1,5 @@
 #include "engine/ImageLoader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "engine/EventLoop.h"
@@ -12,6 +7,7 @@
 #include "engine/InputQuote.h"
 #include "engine/PngDecoder.h"
 #include "engine/ProgressEvent.h"
+#include "engine/RegularFile.h"
 #include "engine/UrlScheme.h"
 
 namespace engine {
@@ -37,15 +33,6 @@ std::optional<std::string> percentDecoded(std::string_view s) {
     }
     return out;
 }
-
-// Closes a descriptor on every way out.
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 }  // namespace
 
@@ -108,32 +95,22 @@ void ImageLoader::readStep(std::uint64_t generation) {
     if (!path)
         return fail(error);
     // Non-blocking, so that a FIFO under the name cannot stall the loop.
-    FileDescriptor file{::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (file.fd < 0) {
-        const int err = errno;  // before the message is built, which may change it
-        return fail("cannot open " + address_ + ": " + std::strerror(err));
-    }
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return fail("not a file: " + address_);
-    const auto size = static_cast<std::uint64_t>(st.st_size);
-    if (size > limits_.maxFileBytes)
-        return fail("file too large: " + address_);
-    auto bytes = std::make_shared<std::string>();
-    bytes->resize(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (got < bytes->size()) {
-        const ssize_t n = ::read(file.fd, bytes->data() + got, bytes->size() - got);
-        const int err = n < 0 ? errno : 0;
-        if (err == EINTR)
-            continue;
-        if (n < 0)
-            return fail("cannot read " + address_ + ": " + std::strerror(err));
-        if (n == 0)
+    auto file = RegularFile::read(*path, limits_.maxFileBytes);
+    using F = RegularFile::Failure;
+    switch (file.failure) {
+        case F::None:
             break;
-        got += static_cast<std::size_t>(n);
+        case F::Open:
+            return fail("cannot open " + address_ + ": " + std::strerror(file.error));
+        case F::NotRegular:
+            return fail("not a file: " + address_);
+        case F::TooLarge:
+            return fail("file too large: " + address_);
+        case F::Read:
+            return fail("cannot read " + address_ + ": " + std::strerror(file.error));
     }
-    bytes->resize(got);
+    auto bytes = std::make_shared<std::string>(std::move(file.bytes));
+    const std::size_t got = bytes->size();
     ProgressEvent progress(ProgressEvent::PROGRESS, got, got);
     dispatchEvent(progress);
     // A listener may have started another load meanwhile.

@@ -11,52 +11,62 @@ void appendHex(std::string& out, unsigned char c) {
     out += digits[c & 0xF];
 }
 
-}  // namespace
+// A C1 control written as UTF-8 (U+0080 to U+009F): well-formed, yet a terminal
+// may read U+009B as the start of an escape sequence.
+bool isC1(std::string_view text, std::size_t i, std::size_t len) {
+    return len == 2 && static_cast<unsigned char>(text[i]) == 0xC2 &&
+           static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
 
-std::string InputQuote::bounded(std::string_view text, std::size_t limit) {
+// The one escaper behind bounded() and printable(). A whole line (`line`) keeps
+// its backslashes, newlines and tabs as they are: they are text there.
+std::string escape(std::string_view text, std::size_t limit, bool line) {
     std::string out;
     out.reserve(text.size() < limit ? text.size() + 8 : limit + 32);
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t step = 1;
-        if (c < 0x80) {
-            if (i + 1 > limit)
-                break;
-            switch (c) {
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                case '\\':
-                    out += "\\\\";
-                    break;
-                default:
-                    if (c < 0x20 || c == 0x7F)
-                        appendHex(out, c);
-                    else
-                        out += static_cast<char>(c);
-            }
-        } else if (std::size_t len = utf8SequenceLength(text, i); len != 0) {
-            if (i + len > limit)
-                break;
+        std::size_t len = c < 0x80 ? 1 : InputQuote::utf8SequenceLength(text, i);
+        const bool wellFormed = len != 0;
+        if (!wellFormed)
+            len = 1;
+        if (i + len > limit)
+            break;
+        if (!wellFormed || isC1(text, i, len)) {
+            for (std::size_t k = 0; k < len; ++k)
+                appendHex(out, static_cast<unsigned char>(text[i + k]));
+        } else if (len > 1) {
             out.append(text.substr(i, len));
-            step = len;
-        } else {
-            if (i + 1 > limit)
-                break;
+        } else if (line && (c == '\\' || c == '\n' || c == '\t')) {
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
             appendHex(out, c);
+        } else {
+            out += static_cast<char>(c);
         }
-        i += step;
+        i += len;
     }
     if (i < text.size())
         out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
+}
+
+}  // namespace
+
+std::string InputQuote::bounded(std::string_view text, std::size_t limit) {
+    return escape(text, limit, false);
+}
+
+std::string InputQuote::printable(std::string_view text) {
+    return escape(text, text.size(), true);
 }
 
 std::size_t InputQuote::utf8SequenceLength(std::string_view text, std::size_t i) {

@@ -8,14 +8,19 @@ namespace engine {
 
 // Makes outside input safe to put in a message: at most `limit` bytes of the
 // input are shown (cut on a character boundary, with "..." and the full size
-// after a cut), and control bytes, DEL and bytes that are not well-formed UTF-8
-// are written as \n, \t, \r, \\ or \xHH so that a message is one printable line.
+// after a cut), and control bytes (C0, DEL and C1, the last also when written as
+// UTF-8) and bytes that are not well-formed UTF-8 are written as \n, \t, \r,
+// \\ or \xHH so that a message is one printable line.
 class InputQuote {
 public:
     static constexpr std::size_t defaultLimit = 120;
 
     // The escaped, bounded text without quotes around it.
     static std::string bounded(std::string_view text, std::size_t limit = defaultLimit);
+    // A whole line as it is written out (transcripts, trace lines): control bytes
+    // and bytes that are not UTF-8 escaped as in bounded(), nothing cut, and a
+    // backslash, a newline and a tab kept as they are, so that text keeps its form.
+    static std::string printable(std::string_view text);
     // bounded() between single quotes: 'text'.
     static std::string quoted(std::string_view text, std::size_t limit = defaultLimit);
     // Length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong

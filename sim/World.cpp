@@ -15,6 +15,7 @@
 #include "game/game77.h"
 #include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
+#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
 
@@ -200,7 +201,7 @@ engine::json::Value World::remoteConfigFromJson(std::string_view text) {
     auto parsed = engine::json::tryParse(text, &error);
     if (!parsed)
         throw std::invalid_argument("the remote configuration is not JSON: " +
-                                    InputQuote::bounded(error));
+                                    nativeextensions::sdk::LogMask::parseError(error));
     if (!parsed->isObject())
         throw std::invalid_argument(
             "the remote configuration must be a JSON object of keys and values");

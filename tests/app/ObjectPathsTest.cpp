@@ -18,6 +18,7 @@ namespace {
 class GameScript {
 public:
     GameScript() : transcript(world, nullptr), game(game::game77::create()) {
+        transcript.keepLines();
         transcript.setRoot(game);
         runner = std::make_unique<ScriptRunner>(world, transcript, game);
     }

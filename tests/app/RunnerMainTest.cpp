@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -394,10 +396,12 @@ TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
               0)
         << err;
     EXPECT_NE(out.find("status sdk LIVE_EVENT_AVAILABLE (level of 9 bytes)"), std::string::npos);
+    const fs::path pipe = dir / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string script;
-        const char* message;
+        std::string message;
     };
     const std::vector<Case> cases = {
         {{}, "status sdk NO_SUCH_CODE\n", "line 1: no sdk status is named 'NO_SUCH_CODE'"},
@@ -417,6 +421,11 @@ TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
         {{"--remote-config", (dir / "none.json").string()}, "", "--remote-config: cannot read"},
         {{"--remote-config", file("list.json", "[1]").string()}, "", "must be a JSON object"},
         {{"--remote-config", dir.string()}, "", "--remote-config: cannot read"},
+        // Refused at once: a FIFO would hang the run waiting for a writer.
+        {{"--remote-config", pipe.string()},
+         "",
+         "--remote-config: cannot read '" + pipe.string() + "': not a regular file"},
+        {{"--remote-config", "/dev/null"}, "", "'/dev/null': not a regular file"},
         {{"--remote-config",
           file("big.json", "{\"a\":\"" + std::string(1 << 20, 'x') + "\"}").string()},
          "",
@@ -429,6 +438,63 @@ TEST_F(RunnerMainTest, StatusLinesReachTheGameAsTheNativeSidesWould) {
         EXPECT_EQ(run(c.args, c.script), RunnerMain::kBadInput) << c.message;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
+}
+
+// A token rides in texts that hold JSON (a wallet, a token level), in a config
+// value past the bound of an echo, or in a value that does not parse: it reaches
+// no transcript line and no message. Bytes a terminal acts on are written escaped.
+TEST_F(RunnerMainTest, NoTokenAndNoControlByteReachesTheTranscriptOrAMessage) {
+    const std::string script =
+        "wait 110\n"
+        "status sdk PLAYER_DATA_UPDATED {\"wallet\":\"{\\\"token\\\":\\\"S3CRET\\\"}\"}\n"
+        "wait 2\n"
+        "status gpg LOAD_AUTH_TOKEN_SUCCEEDED \"{\\\"token\\\":\\\"S3CRET\\\"}\"\n"
+        "wait 2\n"
+        "config K {\"pad\":\"" +
+        std::string(200, 'x') +
+        "\",\"authToken\":\"S3CRET\"}\n"
+        "config K {\"b\":[{\"purchaseToken\":\"S3CRET\"}]}\n"
+        "status gpg LOAD_AUTH_TOKEN_SUCCEEDED \"a\x7f\xC2\x9b[2J\xD0\xA1\"\n"
+        "wait 1\n";
+    EXPECT_EQ(run({}, script), 0) << err;
+    EXPECT_EQ(count(out, "S3CRET"), 0) << out;
+    EXPECT_EQ(count(out, "***"), 5) << out;
+    EXPECT_NE(out.find("device config K {\"b\":[{\"purchaseToken\":\"***\"}]}"), std::string::npos);
+    EXPECT_NE(out.find("statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/\"a\\x7f\\xc2\\x9b[2J\xD0\xA1\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find('\x7f'), std::string::npos);
+    EXPECT_EQ(out.find("\xC2\x9b"), std::string::npos);
+
+    for (const std::string bad : {"{\"authToken\":\"S3CRET\"x}", "{\"authToken\":\"S3CRET"}) {
+        EXPECT_EQ(run({}, "config K " + bad + "\n"), RunnerMain::kBadInput);
+        EXPECT_NE(err.find("is not JSON"), std::string::npos) << err;
+        EXPECT_EQ(count(err, "S3CRET"), 0) << err;
+        EXPECT_EQ(run({"--remote-config", file("c.json", bad).string()}, ""),
+                  RunnerMain::kBadInput);
+        EXPECT_NE(err.find("is not JSON"), std::string::npos) << err;
+        EXPECT_EQ(count(err, "S3CRET"), 0) << err;
+    }
+}
+
+// What the runner keeps follows what its checks need, not the transcript's length.
+TEST_F(RunnerMainTest, MemoryDoesNotGrowWithTheTranscript) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps freed memory";
+#endif
+    std::string script = "wait 120\n";
+    for (int i = 0; i < 50000; ++i)
+        script += "dump\n";
+    auto peakKb = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_maxrss;
+    };
+    ASSERT_EQ(run({"--quiet"}, "wait 120\ndump\n"), 0);
+    const long before = peakKb();
+    ASSERT_EQ(run({"--quiet"}, script), 0) << err;
+    // Each dump line is over 1 KB: keeping them would take over 50 MB.
+    EXPECT_LT(peakKb() - before, 16 * 1024);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     ScriptRunnerTest() : transcript(world, nullptr) {
+        transcript.keepLines();
         world.stage().setFrameRate(50);
         root = std::make_shared<engine::Sprite>();
         for (int i = 0; i < 3; ++i)

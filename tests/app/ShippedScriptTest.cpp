@@ -85,6 +85,7 @@ TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
 
     sim::World world(options->world);
     Transcript transcript(world, nullptr);
+    transcript.keepLines();
     auto game = game::game77::create();
     transcript.setRoot(game);
     ScriptRunner runner(world, transcript, game);

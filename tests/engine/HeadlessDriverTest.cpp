@@ -219,5 +219,22 @@ TEST(HeadlessDriverTeardownTest, LinesTracedAfterTheRecordingDriverHasGoneGoToSt
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "after the driver\ngone with the stage\n");
 }
 
+// With no sink, a trace line reaches the terminal with no control byte left in it.
+TEST(HeadlessDriverTeardownTest, ATraceLineOnStandardErrorHasItsControlBytesEscaped) {
+    Runtime::Options o;
+    o.clipsFolder.reset();
+    o.soundTable.reset();
+    auto rt = std::make_unique<Runtime>(o);
+    ::testing::internal::CaptureStderr();
+    trace(
+        "loop \x1b[2J\x9b\xC2\x9b"
+        "1m\\ \xD0\xA1");
+    rt.reset();
+    trace("no loop \x1b]0;x\x07");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "loop \\x1b[2J\\x9b\\xc2\\x9b"
+              "1m\\ \xD0\xA1\nno loop \\x1b]0;x\\x07\n");
+}
+
 }  // namespace
 }  // namespace engine

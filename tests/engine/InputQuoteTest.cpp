@@ -35,8 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"overlong", "\xC0\xAF", 120, "\\xc0\\xaf"},
         QuoteCase{"surrogate", "\xED\xA0\x80", 120, "\\xed\\xa0\\x80"},
         QuoteCase{"truncated sequence at end", "ab\xE2\x82", 120, "ab\\xe2\\x82"},
+        QuoteCase{"lead bytes past U+10FFFF", "\xF5\x80\x80\x80\xF6\xF7\xBF", 120,
+                  "\\xf5\\x80\\x80\\x80\\xf6\\xf7\\xbf"},
+        QuoteCase{"last code point kept", "\xF4\x8F\xBF\xBF", 120, "\xF4\x8F\xBF\xBF"},
+        QuoteCase{"escape and C1 controls",
+                  "a\x1b[2J\x9b"
+                  "1m\xC2\x9b"
+                  "2m\xC2\xA0",
+                  120,
+                  "a\\x1b[2J\\x9b"
+                  "1m\\xc2\\x9b"
+                  "2m\xC2\xA0"},
         QuoteCase{"cut", "abcdefghij", 4, "abcd... (10 bytes)"},
         QuoteCase{"exact limit", "abcd", 4, "abcd"},
+        QuoteCase{"limit + 1", "abcde", 4, "abcd... (5 bytes)"},
         QuoteCase{"cut never splits a character", "ab\xD0\xA1", 3, "ab... (4 bytes)"}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -45,6 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// A whole line keeps its text (backslashes, newlines and tabs included) and
+// loses only what a terminal would act on.
+TEST(InputQuote, APrintableLineKeepsItsTextAndEscapesControls) {
+    const struct {
+        std::string line;
+        std::string written;
+    } cases[] = {
+        {"[3] trace  {\"a\":\"b\\\"c\"}\tx\n", "[3] trace  {\"a\":\"b\\\"c\"}\tx\n"},
+        {"\xD0\xA1 \xF0\x9F\x98\x80 \xC2\xA0", "\xD0\xA1 \xF0\x9F\x98\x80 \xC2\xA0"},
+        {"a\x1b]0;x\x07"
+         "b\x7f\r\x9b\xC2\x9b\xC2\x80\xF5\xff",
+         "a\\x1b]0;x\\x07b\\x7f\\r\\x9b\\xc2\\x9b\\xc2\\x80\\xf5\\xff"},
+        {std::string(300, 'x'), std::string(300, 'x')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InputQuote::printable(c.line), c.written) << c.line;
+}
 
 TEST(InputQuote, HugeInputStaysShort) {
     const std::string huge(20 * 1024 * 1024, 'x');

@@ -16,6 +16,16 @@ TEST(LogMaskTest, TokenValuesAreMaskedAndEverythingElseKeepsItsText) {
         {R"({"socialToken":"s","id":1})", R"({"socialToken":"***","id":1})"},
         {R"({"a":{"AuthToken":"x"},"b":[{"purchaseToken":"p"}]})",
          R"({"a":{"AuthToken":"***"},"b":[{"purchaseToken":"***"}]})"},
+        // The token's only place is inside a list.
+        {R"({"b":[{"purchaseToken":"p"}]})", R"({"b":[{"purchaseToken":"***"}]})"},
+        // Texts that hold JSON themselves, as a wallet, an inventory or a token level arrive.
+        {R"({"wallet":"{\"token\":\"S3CRET\"}"})", R"({"wallet":"{\"token\":\"***\"}"})"},
+        {R"("{\"token\":\"S3CRET\"}")", R"("{\"token\":\"***\"}")"},
+        {R"({"inventory":"[{\"content\":\"{\\\"idToken\\\":7}\"}]","n":1})",
+         R"({"inventory":"[{\"content\":\"{\\\"idToken\\\":\\\"***\\\"}\"}]","n":1})"},
+        {R"({"wallet":"{\"token\":\"S3CRET\""})", R"({"wallet":"{\"token\":\"***\""})"},
+        {R"({"wallet":"{\"coins\":5}","note":"a: b"})",
+         R"({"wallet":"{\"coins\":5}","note":"a: b"})"},
         {R"({ "token" : null })", R"({ "token" : null })"},
         {R"({ "tokens" : "kept" })", R"({ "tokens" : "kept" })"},
         {R"({ "name" : "token" })", R"({ "name" : "token" })"},
@@ -41,11 +51,25 @@ TEST(LogMaskTest, RawTextHasItsTokenValuesMaskedWithoutParsing) {
         {R"({"Token":abc,"b":2)", R"({"Token":"***","b":2)"},
         {R"({"to\u006Ben":"s")", R"({"to\u006Ben":"***")"},
         {R"({"token":null,"x":)", R"({"token":null,"x":)"},
+        // The token's only place is inside a list.
+        {R"({"b":[{"purchaseToken":"p"}]}x)", R"({"b":[{"purchaseToken":"***"}]}x)"},
+        // Keys in single quotes, bare, or with a comment before the colon.
+        {R"({'token':'S3 CRET','n':1)", R"({'token':"***",'n':1)"},
+        {R"({token: S3CRET, authToken :"S", n: 1)", R"({token: "***", authToken :"***", n: 1)"},
+        {R"({"token" /* why */ : "S3CRET", "n":1)", R"({"token" /* why */ : "***", "n":1)"},
+        {R"({"token": /* why */ "S3CRET")", R"({"token": /* why */ "***")"},
+        {R"({"a":1 /* "token":"S3CRET" */)", R"({"a":1 /* "token":"***" */)"},
+        // Texts that hold JSON themselves, whole or cut short.
+        {R"({"wallet":"{\"token\":\"S3CRET\"}",)", R"({"wallet":"{\"token\":\"***\"}",)"},
+        {R"({"wallet":"{\"token\":\"S3CR)", R"({"wallet":"{\"token\":\"***\")"},
+        {R"({"a":"b"token":"SECRET"})", R"({"a":"b"token":"***"})"},
         {R"({"token":)", R"({"token":)"},
         // Not a key: inside a value, an escaped quote, another ending.
         {R"({"m":"a token\": b","tokens":"kept")", R"({"m":"a token\": b","tokens":"kept")"},
         {R"({"name":"token","u":"https://x")", R"({"name":"token","u":"https://x")"},
         {"token: abc", "token: abc"},
+        {"User's age is: 5, it's kept", "User's age is: 5, it's kept"},
+        {R"({"u":"https://x/*y","v":1)", R"({"u":"https://x/*y","v":1)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LogMask::raw(c.text), c.logged) << c.text;

@@ -375,6 +375,28 @@ TEST_F(NuvolanePlayerDataCallsTest, AllTieredEventsAreBuiltFromEachValueOfTheAns
     }
 }
 
+// A native answer is logged as it came, with its tokens masked however deep: in a
+// list, in a text that holds JSON, in a text that does not parse. Both the trace
+// and the native log get the masked line.
+TEST_F(NuvolanePlayerDataCallsTest, ATokenInANativeAnswerReachesNoLogLine) {
+    auto& sdk = start();
+    native.setAnswer("ffiGetAllTieredEvents",
+                     s(R"([{"id":1,"tiers":[{"rewardToken":"S3CRET"}]}])"));
+    native.setAnswer("ffiGetTieredEventProgress",
+                     s(R"({"tieredEventId":7,"note":"{\"token\":\"S3CRET\"}"})"));
+    forget();
+    sdk.GetAllTieredEvents();
+    sdk.GetTieredEventProgress(7);
+    native.setAnswer("ffiGetAllTieredEvents", s(R"([{"id":1,'token': S3CRET)"));
+    sdk.GetAllTieredEvents();
+    ASSERT_FALSE(traces.empty());
+    for (const auto& line : traces)
+        EXPECT_EQ(line.find("S3CRET"), std::string::npos) << line;
+    for (const auto& line : native.nativeLog())
+        EXPECT_EQ(line.find("S3CRET"), std::string::npos) << line;
+    EXPECT_THAT(logLines(), Contains(R"([{"id":1,"tiers":[{"rewardToken":"***"}]}])"));
+}
+
 TEST_F(NuvolanePlayerDataCallsTest, TieredProgressIsParsedFromTheAnswerAndLogged) {
     auto& sdk = start();
     EXPECT_EQ(sdk.GetTieredEventProgress(7), std::nullopt);

@@ -36,6 +36,18 @@ inline const std::vector<std::string>& secretLevels() {
         // A control byte in the value, and a long text cut by the bound.
         "{\"token\":\"SECRETTOKi\x01\",\"x\":",
         R"({"pad":")" + std::string(300, 'x') + R"(","token":"SECRETTOKj",)",
+        // The token's only place inside a list.
+        R"({"b":[{"purchaseToken":"SECRETTOKk"}]})",
+        R"({"b":[{"purchaseToken":"SECRETTOKl"}])",
+        // Texts that hold JSON (a wallet, a token level), whole and cut.
+        R"({"wallet":"{\"token\":\"SECRETTOKm\"}"})",
+        R"("{\"authToken\":\"SECRETTOKn\"}")",
+        R"({"inventory":"[{\"content\":\"{\\\"token\\\":\\\"SECRETTOKo\\\"}\"}]"})",
+        R"({"wallet":"{\"token\":\"SECRETTOKp)",
+        // Keys in single quotes, bare, with a comment before the colon.
+        R"({'token':'SECRETTOKq')",
+        R"({n:1, token: SECRETTOKr)",
+        R"({"token" /* c */ : "SECRETTOKs")",
     };
     return levels;
 }

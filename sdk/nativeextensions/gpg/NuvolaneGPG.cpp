@@ -105,9 +105,10 @@ bool NuvolaneGPG::isSupported() {
 void NuvolaneGPG::Log(std::string_view msg) {
     if (!isSupported())
         return;
+    // Every line is masked here too: a secret that a caller's text carries is not logged.
     std::string line = TAG;
     line += ' ';
-    line += msg;
+    line += sdk::LogMask::raw(msg);
     engine::trace(line);
     LogNative(line);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/InputQuote.h"
 
@@ -13,11 +15,106 @@ namespace json = engine::json;
 
 namespace {
 
+// How deep the mask reads into texts that hold JSON inside texts.
+constexpr int kMaxNesting = 4;
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Whether the quote at text[i] is escaped (an odd run of backslashes before it).
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
+void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The four hex digits at raw[i], or -1.
+int hex4(std::string_view raw, std::size_t i) {
+    if (i + 4 > raw.size())
+        return -1;
+    int code = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int d = engine::InputQuote::hexDigit(raw[i + k]);
+        if (d < 0)
+            return -1;
+        code = code * 16 + d;
+    }
+    return code;
+}
+
+// The body of a quoted text with its escapes read (\uXXXX, surrogate pairs
+// included, \n and the like); a broken escape is kept as it stands, as a text
+// cut short ends in one.
+std::string unescaped(std::string_view raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+            out += raw[i];
+            continue;
+        }
+        const char e = raw[++i];
+        switch (e) {
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'u': {
+                int code = hex4(raw, i + 1);
+                if (code < 0) {
+                    out += "\\u";
+                    break;
+                }
+                i += 4;
+                if (code >= 0xD800 && code < 0xDC00 && i + 2 < raw.size() && raw[i + 1] == '\\' &&
+                    raw[i + 2] == 'u') {
+                    const int low = hex4(raw, i + 3);
+                    if (low >= 0xDC00 && low < 0xE000) {
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                        i += 6;
+                    }
+                }
+                if (code >= 0xD800 && code < 0xE000)
+                    out += '?';  // a lone surrogate
+                else
+                    appendUtf8(out, static_cast<unsigned>(code));
+                break;
+            }
+            default:
+                out += e;  // \" \\ \/ \' and what a looser writer allows
+        }
+    }
+    return out;
+}
+
+// Whether the character at text[i] is escaped (an odd run of backslashes before it).
 bool escaped(std::string_view text, std::size_t i) {
     std::size_t run = 0;
     while (i > run && text[i - 1 - run] == '\\')
@@ -25,61 +122,43 @@ bool escaped(std::string_view text, std::size_t i) {
     return run % 2 == 1;
 }
 
-// The key's text with JSON escapes read, as far as naming a key needs: \uXXXX of
-// an ASCII character gives it, \" \\ \/ theirs, other escapes a stand-in.
-std::string keyText(std::string_view raw) {
-    std::string key;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\' || i + 1 == raw.size()) {
-            key += raw[i];
-            continue;
-        }
-        const char e = raw[++i];
-        if (e != 'u') {
-            key += (e == '"' || e == '\\' || e == '/') ? e : '?';
-            continue;
-        }
-        int code = 0;
-        std::size_t k = 0;
-        for (; k < 4 && i + 1 + k < raw.size(); ++k) {
-            const int d = engine::InputQuote::hexDigit(raw[i + 1 + k]);
-            if (d < 0)
-                break;
-            code = code * 16 + d;
-        }
-        i += k;
-        key += (k == 4 && code < 0x80) ? static_cast<char>(code) : '?';
-    }
-    return key;
+// The end of the comment ("/* ... */") at text[i], or i when none begins there.
+std::size_t commentEnd(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size() || text[i] != '/' || text[i + 1] != '*')
+        return i;
+    const auto close = text.find("*/", i + 2);
+    return close == std::string_view::npos ? text.size() : close + 2;
 }
 
-// Whether the colon at text[colon] ends a key that names a token: a quoted text
-// (its closing quote not escaped), blanks allowed before the colon.
-bool secretKeyBefore(std::string_view text, std::size_t colon) {
-    std::size_t close = colon;
-    while (close > 0 && isBlank(text[close - 1]))
-        --close;
-    if (close == 0 || text[close - 1] != '"' || escaped(text, close - 1))
-        return false;
-    --close;
-    std::size_t open = close;
-    while (open > 0) {
-        --open;
-        if (text[open] == '"' && !escaped(text, open))
-            return LogMask::isSecretKey(keyText(text.substr(open + 1, close - open - 1)));
+// Past blanks and comments from text[i].
+std::size_t skipFiller(std::string_view text, std::size_t i) {
+    while (i < text.size()) {
+        if (isBlank(text[i])) {
+            ++i;
+        } else if (const std::size_t end = commentEnd(text, i); end != i) {
+            i = end;
+        } else {
+            break;
+        }
     }
-    return false;
+    return i;
 }
 
-// The end of the quoted text that begins at text[i] (after its closing quote),
-// or the end of the text when it is not closed.
-std::size_t quotedEnd(std::string_view text, std::size_t i) {
+// The end of the text quoted by text[i] (a double or a single quote): after its
+// closing quote, or the end of the text when it is not closed.
+std::size_t quotedEnd(std::string_view text, std::size_t i, bool* closed = nullptr) {
+    const char quote = text[i];
     for (std::size_t j = i + 1; j < text.size(); ++j) {
-        if (text[j] == '\\')
+        if (text[j] == '\\') {
             ++j;
-        else if (text[j] == '"')
+        } else if (text[j] == quote) {
+            if (closed != nullptr)
+                *closed = true;
             return j + 1;
+        }
     }
+    if (closed != nullptr)
+        *closed = false;
     return text.size();
 }
 
@@ -88,13 +167,13 @@ std::size_t quotedEnd(std::string_view text, std::size_t i) {
 std::size_t valueEnd(std::string_view text, std::size_t i) {
     if (i >= text.size())
         return i;
-    if (text[i] == '"')
+    if (text[i] == '"' || text[i] == '\'')
         return quotedEnd(text, i);
     if (text[i] == '{' || text[i] == '[') {
         std::size_t depth = 0;
         for (std::size_t j = i; j < text.size(); ++j) {
             const char c = text[j];
-            if (c == '"') {
+            if (c == '"' || c == '\'') {
                 j = quotedEnd(text, j) - 1;
             } else if (c == '{' || c == '[') {
                 ++depth;
@@ -109,6 +188,18 @@ std::size_t valueEnd(std::string_view text, std::size_t i) {
            text[j] != ']')
         ++j;
     return j;
+}
+
+// Whether a bare word at text[i] stands where an object's key does: after '{' or ','.
+bool atKeyPlace(std::string_view text, std::size_t i) {
+    while (i > 0 && isBlank(text[i - 1]))
+        --i;
+    return i > 0 && (text[i - 1] == '{' || text[i - 1] == ',');
+}
+
+bool looksLikeJson(std::string_view text) {
+    const auto at = text.find_first_not_of(" \t\r\n");
+    return at != std::string_view::npos && (text[at] == '{' || text[at] == '[' || text[at] == '"');
 }
 
 // The names the JSON parser gives what it expected ("...; expected <name>").
@@ -141,49 +232,78 @@ bool LogMask::isSecretKey(std::string_view key) {
     });
 }
 
-bool LogMask::holdsSecret(const json::Value& v) {
+std::optional<json::Value> LogMask::masked(const json::Value& v, int depth) {
     if (v.isArray()) {
-        return std::any_of(v.asArray()->begin(), v.asArray()->end(),
-                           [](const json::Value& e) { return holdsSecret(e); });
+        const auto& items = *v.asArray();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto first = masked(items[i], depth);
+            if (!first)
+                continue;
+            // Copied only once there is something to mask.
+            json::Array out(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(i));
+            out.push_back(std::move(*first));
+            for (++i; i < items.size(); ++i) {
+                auto m = masked(items[i], depth);
+                out.push_back(m ? std::move(*m) : items[i]);
+            }
+            return json::Value::array(std::move(out));
+        }
+        return std::nullopt;
     }
     if (v.isObject()) {
-        for (const auto& [key, member] : v.asObject()->members()) {
-            if ((isSecretKey(key) && !member.isNull()) || holdsSecret(member))
-                return true;
+        std::shared_ptr<json::Object> out;
+        const auto& members = v.asObject()->members();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const auto& [key, member] = members[i];
+            std::optional<json::Value> m;
+            if (isSecretKey(key) && !member.isNull())
+                m = json::Value(MASK);
+            else
+                m = masked(member, depth);
+            if (!m && !out)
+                continue;
+            if (!out) {
+                out = std::make_shared<json::Object>();
+                for (std::size_t k = 0; k < i; ++k)
+                    out->set(members[k].first, members[k].second);
+            }
+            out->set(key, m ? std::move(*m) : member);
         }
+        return out ? std::optional<json::Value>(json::Value(out)) : std::nullopt;
     }
-    return false;
+    // A text may hold JSON itself (a wallet, an inventory, a token level).
+    if (v.isString() && depth < kMaxNesting) {
+        if (auto m = maskedText(v.asString(), depth + 1))
+            return json::Value(std::move(*m));
+    }
+    return std::nullopt;
 }
 
-json::Value LogMask::masked(const json::Value& v) {
-    if (v.isArray()) {
-        json::Array items;
-        for (const auto& e : *v.asArray())
-            items.push_back(masked(e));
-        return json::Value::array(std::move(items));
-    }
-    if (v.isObject()) {
-        auto obj = std::make_shared<json::Object>();
-        for (const auto& [key, member] : v.asObject()->members()) {
-            obj->set(key,
-                     isSecretKey(key) && !member.isNull() ? json::Value(MASK) : masked(member));
+std::optional<std::string> LogMask::maskedText(std::string_view text, int depth) {
+    // Only a text with a colon can hold a key.
+    if (text.find(':') == std::string_view::npos)
+        return std::nullopt;
+    if (looksLikeJson(text)) {
+        if (auto parsed = json::tryParse(text)) {
+            auto m = masked(*parsed, depth);
+            return m ? std::optional<std::string>(json::stringify(*m)) : std::nullopt;
         }
-        return json::Value(obj);
     }
-    return v;
+    std::string r = raw(text, depth);
+    return r != text ? std::optional<std::string>(std::move(r)) : std::nullopt;
 }
 
 std::string LogMask::jsonText(const json::Value& v) {
-    return json::stringify(holdsSecret(v) ? masked(v) : v);
+    const auto m = masked(v, 0);
+    return json::stringify(m ? *m : v);
 }
 
 std::string LogMask::text(const std::string& jsonText) {
     auto parsed = json::tryParse(jsonText);
     if (!parsed)
         return engine::InputQuote::bounded(raw(jsonText));
-    if (!holdsSecret(*parsed))
-        return jsonText;
-    return json::stringify(masked(*parsed));
+    const auto m = masked(*parsed, 0);
+    return m ? json::stringify(*m) : jsonText;
 }
 
 std::string LogMask::level(const std::optional<std::string>& level) {
@@ -191,16 +311,68 @@ std::string LogMask::level(const std::optional<std::string>& level) {
 }
 
 std::string LogMask::raw(std::string_view text) {
+    return raw(text, 0);
+}
+
+std::string LogMask::raw(std::string_view text, int depth) {
     std::string out;
     out.reserve(text.size());
+    // Comments met so far, by where they end: a key may stand before one.
+    std::vector<std::pair<std::size_t, std::size_t>> comments;  // (end, begin)
+    auto skipBack = [&](std::size_t at) {
+        while (at > 0) {
+            if (isBlank(text[at - 1])) {
+                --at;
+            } else if (!comments.empty() && comments.back().first == at) {
+                at = comments.back().second;
+            } else {
+                break;
+            }
+        }
+        return at;
+    };
+    // Whether the colon at text[colon] ends a key that names a token: a text in
+    // double or single quotes (not escaped), or a bare word after '{' or ','.
+    auto secretKeyBefore = [&](std::size_t colon) {
+        const std::size_t close = skipBack(colon);
+        if (close == 0)
+            return false;
+        const char q = text[close - 1];
+        if (q == '"' || q == '\'') {
+            if (escaped(text, close - 1))
+                return false;
+            for (std::size_t open = close - 1; open > 0;) {
+                --open;
+                if (text[open] == q && !escaped(text, open))
+                    return isSecretKey(unescaped(text.substr(open + 1, close - open - 2)));
+            }
+            return false;
+        }
+        std::size_t start = close;
+        while (start > 0 && isWordChar(text[start - 1]))
+            --start;
+        return start != close && atKeyPlace(text, start) &&
+               isSecretKey(text.substr(start, close - start));
+    };
     std::size_t i = 0;
     while (i < text.size()) {
+        if (const std::size_t end = commentEnd(text, i); end != i) {
+            // Kept, with what it may quote masked as well.
+            const std::string_view body = text.substr(i + 2, end - i - 2);
+            out += "/*";
+            out += depth < kMaxNesting ? raw(body, depth + 1) : std::string(body);
+            comments.emplace_back(end, i);
+            i = end;
+            continue;
+        }
         const char c = text[i++];
         out += c;
-        if (c != ':' || !secretKeyBefore(text, i - 1))
+        if (c != ':' || !secretKeyBefore(i - 1))
             continue;
-        while (i < text.size() && isBlank(text[i]))
-            out += text[i++];
+        // The value: "***" (a null stays null; a text cut here has none).
+        const std::size_t at = skipFiller(text, i);
+        out.append(text.substr(i, at - i));
+        i = at;
         const std::size_t end = valueEnd(text, i);
         if (end == i || text.substr(i, end - i) == "null")
             continue;
@@ -209,7 +381,31 @@ std::string LogMask::raw(std::string_view text) {
         out += '"';
         i = end;
     }
-    return out;
+    if (depth >= kMaxNesting)
+        return out;
+    // A quoted text may hold JSON itself, its quotes escaped: read into it.
+    std::string inner;
+    for (std::size_t k = 0; k < out.size();) {
+        if (out[k] != '"') {
+            inner += out[k++];
+            continue;
+        }
+        bool closed = false;
+        const std::size_t end = quotedEnd(out, k, &closed);
+        const std::string_view whole = std::string_view(out).substr(k, end - k);
+        const std::string_view body = whole.substr(1, whole.size() - (closed ? 2 : 1));
+        std::optional<std::string> m;
+        if (body.find(':') != std::string_view::npos)
+            m = maskedText(unescaped(body), depth + 1);
+        if (m) {
+            const std::string quoted = json::stringify(json::Value(*m));
+            inner.append(quoted, 0, quoted.size() - (closed ? 0 : 1));
+        } else {
+            inner.append(whole);
+        }
+        k = end;
+    }
+    return inner;
 }
 
 std::string LogMask::parseError(std::string_view error) {

@@ -10,8 +10,10 @@ namespace nativeextensions::sdk {
 
 // Keeps secrets out of log lines. A member whose key names a token ("token",
 // "socialToken", "authToken", ... in any letter case) has its value written as
-// MASK; every other text stays exactly as it was. The one rule for the SDK's and
-// the play-games service's log lines.
+// MASK; every other text stays exactly as it was. A text that itself holds JSON
+// (a wallet, an inventory, a token level) is read into, a few texts deep. The one
+// rule for the SDK's and the play-games service's log lines and the runner's
+// transcript.
 class LogMask {
 public:
     static constexpr const char* MASK = "***";
@@ -25,10 +27,13 @@ public:
     static std::string text(const std::string& jsonText);
     // A status level for a log line: text(), or "null" for a missing one.
     static std::string level(const std::optional<std::string>& level);
-    // Masks without parsing, for broken or truncated texts: wherever a quoted key
-    // that names a token is followed by ':', the value after it (a quoted text, a
-    // list or object, or a bare word) becomes "***", up to the end of the text
-    // when it is not closed. A null stays null; all else is left as it is.
+    // Masks without parsing, for broken or truncated texts and whole log lines:
+    // wherever a key that names a token is followed by ':' (blanks and comments
+    // between allowed), the value after it (a quoted text, a list or object, or a
+    // bare word) becomes "***", up to the end of the text when it is not closed. A
+    // key is a text in double or single quotes, or a bare word after '{' or ','.
+    // A quoted text that is no key is read into as a text of its own. A null
+    // stays null; all else is left as it is.
     static std::string raw(std::string_view text);
     // A JSON parser's error message for a log line: the parser's own quote of the
     // input ("last read: ...") is left out, as it may hold a secret, and the rest
@@ -38,8 +43,13 @@ public:
     static std::string secret(std::string_view value);
 
 private:
-    static bool holdsSecret(const engine::json::Value& v);
-    static engine::json::Value masked(const engine::json::Value& v);
+    // The masked form of v, or nothing when it holds no secret; `depth` counts
+    // the texts read into on the way.
+    static std::optional<engine::json::Value> masked(const engine::json::Value& v, int depth);
+    // The masked form of a text inside a text (parsed when it is JSON, raw when
+    // not), or nothing when it holds no secret.
+    static std::optional<std::string> maskedText(std::string_view text, int depth);
+    static std::string raw(std::string_view text, int depth);
 };
 
 }  // namespace nativeextensions::sdk

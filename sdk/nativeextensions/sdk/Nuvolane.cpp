@@ -180,7 +180,8 @@ bool Nuvolane::isSupported() {
 void Nuvolane::Log(const std::string& msg) {
     if (!isSupported())
         return;
-    const std::string line = std::string(TAG) + " " + msg;
+    // Every line is masked here too: a secret that a caller's text carries is not logged.
+    const std::string line = std::string(TAG) + " " + LogMask::raw(msg);
     traceLine(line);
     LogNative(line);
 }
