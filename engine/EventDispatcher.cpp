@@ -167,6 +167,9 @@ void EventDispatcher::removeListener(std::string_view type, const ListenerKey& k
     TypeList* list = k != nullptr ? find(k) : nullptr;
     if (list == nullptr)
         return;
+    // A walk of its own: the listener taken out may hold the last reference to this
+    // object, which then goes only once nothing here reads it.
+    detail::DeferredRelease::Walk walk;
     for (auto& r : list->records) {
         if (!r.removed && r.key == key) {
             r.removed = true;
@@ -201,6 +204,8 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 void EventDispatcher::removeAllListeners() {
+    // As in removeListener: what is taken out may hold the last reference to this object.
+    detail::DeferredRelease::Walk walk;
     for (auto& slot : lists_) {
         TypeList& l = *slot.list;
         for (auto& r : l.records)
@@ -220,6 +225,10 @@ void EventDispatcher::forgetFrameListeners() {
 void EventDispatcher::compact(TypeList& list) {
     if (!list.dirty)
         return;
+    // Always under a walk: a function destroyed may destroy the object of the list.
+    for (auto& r : list.records)
+        if (r.removed)
+            detail::DeferredRelease::release(std::move(r.fn));
     std::erase_if(list.records, [](const auto& r) { return r.removed; });
     list.dirty = false;
 }

@@ -17,9 +17,10 @@ struct Registry {
     std::size_t nulls = 0;
 };
 
+// Never destroyed: a clip held class-wide is destroyed while statics are torn down.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry;
+    return *r;
 }
 
 void reportScriptError(const char* what) {

@@ -374,6 +374,60 @@ TEST_F(DispatcherOwnershipTest, AChildItsParentLetsGoDuringItsOwnDispatchIsDestr
     }
 }
 
+// A listener whose captures hold the last reference to its own object (kept
+// alive by what it listens to): taking it out destroys the object, once, and only
+// after the call that took it out is done with it, outside a dispatch or in one.
+struct SelfOwnedRemoval {
+    const char* name;
+    const char* type;
+    bool duringADispatch;
+    void (*takeOut)(EventDispatcher& object, const ListenerKey& key, const char* type);
+};
+
+TEST_F(DispatcherOwnershipTest, TakingOutTheListenerThatHoldsItsObjectFreesTheObjectAfterwards) {
+    auto one = [](EventDispatcher& o, const ListenerKey& k, const char* t) {
+        o.removeListener(t, k);
+    };
+    auto all = [](EventDispatcher& o, const ListenerKey&, const char*) { o.removeAllListeners(); };
+    const SelfOwnedRemoval cases[] = {
+        {"removeListener", "ping", false, one},
+        {"removeAllListeners", "ping", false, all},
+        {"removeAllListeners, per-frame", Event::ENTER_FRAME, false, all},
+        {"removeListener, per-frame", Event::ENTER_FRAME, false, one},
+        {"removeListener in a dispatch", "ping", true, one},
+        {"removeAllListeners in a dispatch", "ping", true, all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0;
+        auto object = std::make_shared<Counted>(&destroyed);
+        Counted* raw = object.get();
+        const auto key = ListenerKey::tagged(nullptr, 1);
+        object->addListener(c.type, key, [self = object, payload = std::string(64, 'x')](Event&) {
+            (void)payload.size();
+        });
+        // A second list and per-frame record, walked after the one taken out.
+        object->addListener("other", ListenerKey::tagged(nullptr, 2), [](Event&) {});
+        object->addListener(Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 3), [](Event&) {});
+        object.reset();
+        if (c.duringADispatch) {
+            auto source = std::make_shared<EventDispatcher>();
+            int destroyedInIt = -1;
+            source->addListener("go", ListenerKey::tagged(nullptr, 4), [&](Event&) {
+                c.takeOut(*raw, key, c.type);
+                destroyedInIt = destroyed;
+            });
+            source->dispatchEvent(Event("go"));
+            EXPECT_EQ(destroyedInIt, 0);
+        } else {
+            c.takeOut(*raw, key, c.type);  // freed the lists it was still walking before
+        }
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(detail::DeferredRelease::pending(), 0u);
+    }
+    EXPECT_EQ(rt.loop().frameListenerCount(), 0u);
+}
+
 TEST_F(DispatcherOwnershipTest, TheEventGoesOnToTheAncestorsOfADestroyedTarget) {
     // A root held by unique_ptr, its child destroyed by its own handler (removed
     // and dropped), then the root destroyed by the next ancestor's: the dispatch

@@ -259,6 +259,20 @@ TEST_F(MovieClipTest, AScriptMayDropTheLastReferenceToItsClip) {
     EXPECT_EQ(MovieClip::liveClipCount(), before - 2);
 }
 
+// Made before the first clip, so destroyed after every static made since.
+std::shared_ptr<MovieClip> g_heldToTheEnd;
+
+// A clip held class-wide is destroyed at exit, after the statics made once the
+// program ran (the address sanitizer reports a read of the clips' freed registry).
+TEST_F(MovieClipTest, AClipHeldClassWideIsDestroyedCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            g_heldToTheEnd = logged("held", 2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(MovieClipTest, AThrowingScriptIsTracedAndOtherClipsStillAdvance) {
     std::vector<std::string> traces;
     rt.loop().setTraceSink([&](std::string_view s) { traces.emplace_back(s); });
