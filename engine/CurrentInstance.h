@@ -17,7 +17,10 @@ namespace engine {
 // through current() (nor one whose constructor threw: it never entered), and
 // whatever its teardown runs — a listener's captures, a display object's
 // destructor, a notice never delivered — still finds this run's service, never an
-// older one of another run. One thread, like the loop.
+// older one of another run. Two cases find another's: an instance destroyed while a
+// newer one lives (that one is current throughout), and what a run torn down inside
+// another run's walk hands to the deferred release (freed when that walk ends).
+// One thread, like the loop.
 template <class T>
 class CurrentInstance {
 public:

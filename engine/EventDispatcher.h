@@ -138,7 +138,9 @@ public:
         return hasListener(type, ListenerKey::member(owner, fn));
     }
 
-    // The general form behind the member-function overloads.
+    // The general form behind the member-function overloads. A listener taken out
+    // is freed once the call is done (under a walk, once the outermost ends), so its
+    // captures may hold the last reference to this object.
     void addListener(std::string_view type, const ListenerKey& key, Listener fn);
     void removeListener(std::string_view type, const ListenerKey& key);
     bool hasListener(std::string_view type, const ListenerKey& key) const;
