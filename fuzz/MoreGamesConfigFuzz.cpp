@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/LinkOpener.h"
 #include "fuzz/FuzzInput.h"
@@ -19,15 +20,30 @@
 namespace {
 
 // No screen is shown, so the device needs no clips: an empty clips folder keeps
-// each run quick.
-const std::filesystem::path& noClips() {
-    static const std::filesystem::path dir = [] {
+// each run quick. It is removed when the fuzzer exits.
+class EmptyFolder {
+public:
+    EmptyFolder() {
         char name[] = "/tmp/g77-fuzz-noclips-XXXXXX";
         if (::mkdtemp(name) == nullptr)
             std::abort();
-        return std::filesystem::path(name);
-    }();
-    return dir;
+        path_ = name;
+    }
+    ~EmptyFolder() {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    EmptyFolder(const EmptyFolder&) = delete;
+    EmptyFolder& operator=(const EmptyFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& noClips() {
+    static const EmptyFolder dir;
+    return dir.path();
 }
 
 }  // namespace
