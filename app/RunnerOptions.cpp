@@ -316,9 +316,11 @@ struct OutputGroup {
     }
 };
 
-// One pass over the arguments (the program's name first).
+// One pass over the arguments (the program's name first); `from` says where they
+// came from in an error, when not from the command line.
 std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int& exitCode,
-                                       std::ostream& out, std::ostream& err) {
+                                       std::ostream& out, std::ostream& err,
+                                       const std::string& from = {}) {
     RunnerOptions o;
     CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
     // A script's own options come first; a later value wins.
@@ -370,7 +372,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         // The message may quote an argument: bounded and escaped.
-        err << "game77: " << engine::InputQuote::bounded(e.what(), 300)
+        err << "game77: " << from << engine::InputQuote::bounded(e.what(), 300)
             << "\nRun with --help for more information.\n";
         exitCode = 2;
         return std::nullopt;
@@ -382,7 +384,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         files.apply(o);
         output.apply(o);
     } catch (const std::invalid_argument& e) {
-        err << "game77: " << e.what() << '\n';
+        err << "game77: " << from << e.what() << '\n';
         exitCode = 2;
         return std::nullopt;
     }
@@ -422,8 +424,13 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             return std::nullopt;
         }
     }
+    // The line is read alone first: an option it leaves without a value would
+    // otherwise take the command line's next word as one (its --transcript, say).
     std::vector<std::string> merged{args.front()};
     merged.insert(merged.end(), named.begin(), named.end());
+    if (!parseOnce(merged, exitCode, out, err,
+                   "the options line of " + engine::InputQuote::quoted(*first->script) + ": "))
+        return std::nullopt;
     merged.insert(merged.end(), args.begin() + 1, args.end());
     return parseOnce(merged, exitCode, out, err);
 }
