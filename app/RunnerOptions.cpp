@@ -9,6 +9,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 #include "app/DeviceChoices.h"
 #include "app/Transcript.h"
@@ -60,6 +61,16 @@ std::vector<std::string> scriptOptions(const std::string& firstLine) {
 
 namespace {
 
+// What `f` throws as std::invalid_argument, with the option's name in front.
+template <class F>
+auto named(const char* option, F f) {
+    try {
+        return f();
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string(option) + ": " + e.what());
+    }
+}
+
 // The option groups, as the README shows them. Each adds its options to the command
 // line and then turns what was given into the options of the run; a bad value is a
 // std::invalid_argument whose message names the option.
@@ -106,9 +117,9 @@ struct DeviceGroup {
                 engine::InputQuote::quoted(seed));
         o.world.seed = value;
         if (!date.empty())
-            o.world.localTime = sim::World::parseLocalTime(date);
+            o.world.localTime = named("--date", [&] { return sim::World::parseLocalTime(date); });
         if (openedLevels != 0 || cli.count("--opened-levels") > 0) {
-            sim::World::checkOpenedLevels(openedLevels);
+            named("--opened-levels", [&] { sim::World::checkOpenedLevels(openedLevels); });
             o.world.openedLevels = openedLevels;
         }
         if (cli.count("--device-maker") > 0)
@@ -245,18 +256,20 @@ struct ServicesGroup {
     void apply(RunnerOptions& o) const {
         if (!playGamesFail.empty())
             for (const auto& f : DeviceChoices::list(playGamesFail)) {
-                sim::PlayGamesService::checkRequestFunction(f);
+                named("--play-games-fail", [&] { sim::PlayGamesService::checkRequestFunction(f); });
                 o.world.playGames.failing.insert(f);
             }
-        for (const auto& [text, answer] :
-             {std::pair{gameCenterFail, sim::SimGameCenter::Answer::Fail},
-              std::pair{gameCenterSilent, sim::SimGameCenter::Answer::None}}) {
+        for (const auto& [option, text, answer] :
+             {std::tuple{"--game-center-fail", gameCenterFail, sim::SimGameCenter::Answer::Fail},
+              std::tuple{"--game-center-silent", gameCenterSilent,
+                         sim::SimGameCenter::Answer::None}}) {
             if (text.empty())
                 continue;
             for (const auto& r : DeviceChoices::list(text)) {
                 auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
                 if (slot == nullptr)
-                    throw std::invalid_argument("no Game Center request is named " +
+                    throw std::invalid_argument(std::string(option) +
+                                                ": no Game Center request is named " +
                                                 engine::InputQuote::quoted(r));
                 *slot = answer;
             }
