@@ -115,16 +115,26 @@ ObjectPaths::Lookup ObjectPaths::lookup(const Target& t, int line) const {
         std::vector<std::string> names;
         for (const auto& o : found)
             names.push_back(describe(*o));
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            std::string text = names[i];
-            // Objects of one path (siblings of one name) by their place under the parent.
-            if (std::count(names.begin(), names.end(), names[i]) > 1) {
-                if (const auto* parent = found[i]->parent())
-                    text += " (child " + std::to_string(parent->getChildIndex(found[i].get()) + 1) +
-                            " of " + describe(*parent) + ")";
+        // Objects of one path (siblings of one name) by their place under the parent;
+        // when the parents share a path too (children of twin boxes), by theirs as well.
+        std::vector<std::string> texts = names;
+        for (int steps = 1;; ++steps) {
+            bool placedFurther = false;
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                if (std::count(names.begin(), names.end(), names[i]) < 2)
+                    continue;
+                std::string text = names[i] + " (" + place(*found[i], steps) + ")";
+                placedFurther = placedFurther || text != texts[i];
+                texts[i] = std::move(text);
             }
-            msg += (i == 0 ? " " : i + 1 == found.size() ? " and " : ", ") + text;
+            const bool repeated = std::any_of(texts.begin(), texts.end(), [&](const auto& s) {
+                return std::count(texts.begin(), texts.end(), s) > 1;
+            });
+            if (!repeated || !placedFurther)
+                break;
         }
+        for (std::size_t i = 0; i < found.size(); ++i)
+            msg += (i == 0 ? " " : i + 1 == found.size() ? " and " : ", ") + texts[i];
         return ScriptError(line, msg);
     };
     auto anywhere = [&](const DisplayObjectContainer& under, const std::string& name) -> Lookup {
@@ -201,6 +211,19 @@ std::string ObjectPaths::aliasOf(const DisplayObject& o) const {
         if (aliased(a).get() == &o)
             return a;
     return "";
+}
+
+std::string ObjectPaths::place(const DisplayObject& o, int steps) const {
+    const auto* parent = o.parent();
+    if (parent == nullptr)
+        return describe(o);
+    std::string text =
+        "child " + std::to_string(parent->getChildIndex(&o) + 1) + " of " + describe(*parent);
+    // A layer or the stage names one object already.
+    if (steps > 1 && parent != root_.get() && parent->parent() != nullptr &&
+        parent->parent() != root_.get())
+        text += " (" + place(*parent, steps - 1) + ")";
+    return text;
 }
 
 std::string ObjectPaths::describe(const DisplayObject& o) const {

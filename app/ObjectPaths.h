@@ -55,6 +55,9 @@ private:
     std::shared_ptr<engine::DisplayObject> aliased(std::string_view alias) const;
     std::shared_ptr<engine::DisplayObjectContainer> layer(int n) const;
     bool underRoot(const engine::DisplayObject& o) const;
+    // Where the object is among its parent's children, and so on `steps` parents up:
+    // "child 1 of 1:box (child 2 of layer 1)".
+    std::string place(const engine::DisplayObject& o, int steps) const;
 
     std::shared_ptr<engine::DisplayObjectContainer> root_;
 };

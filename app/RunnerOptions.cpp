@@ -9,6 +9,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 #include "app/DeviceChoices.h"
 #include "app/Transcript.h"
@@ -60,6 +61,16 @@ std::vector<std::string> scriptOptions(const std::string& firstLine) {
 
 namespace {
 
+// What `f` throws as std::invalid_argument, with the option's name in front.
+template <class F>
+auto named(const char* option, F f) {
+    try {
+        return f();
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string(option) + ": " + e.what());
+    }
+}
+
 // The option groups, as the README shows them. Each adds its options to the command
 // line and then turns what was given into the options of the run; a bad value is a
 // std::invalid_argument whose message names the option.
@@ -106,9 +117,9 @@ struct DeviceGroup {
                 engine::InputQuote::quoted(seed));
         o.world.seed = value;
         if (!date.empty())
-            o.world.localTime = sim::World::parseLocalTime(date);
+            o.world.localTime = named("--date", [&] { return sim::World::parseLocalTime(date); });
         if (openedLevels != 0 || cli.count("--opened-levels") > 0) {
-            sim::World::checkOpenedLevels(openedLevels);
+            named("--opened-levels", [&] { sim::World::checkOpenedLevels(openedLevels); });
             o.world.openedLevels = openedLevels;
         }
         if (cli.count("--device-maker") > 0)
@@ -245,18 +256,20 @@ struct ServicesGroup {
     void apply(RunnerOptions& o) const {
         if (!playGamesFail.empty())
             for (const auto& f : DeviceChoices::list(playGamesFail)) {
-                sim::PlayGamesService::checkRequestFunction(f);
+                named("--play-games-fail", [&] { sim::PlayGamesService::checkRequestFunction(f); });
                 o.world.playGames.failing.insert(f);
             }
-        for (const auto& [text, answer] :
-             {std::pair{gameCenterFail, sim::SimGameCenter::Answer::Fail},
-              std::pair{gameCenterSilent, sim::SimGameCenter::Answer::None}}) {
+        for (const auto& [option, text, answer] :
+             {std::tuple{"--game-center-fail", gameCenterFail, sim::SimGameCenter::Answer::Fail},
+              std::tuple{"--game-center-silent", gameCenterSilent,
+                         sim::SimGameCenter::Answer::None}}) {
             if (text.empty())
                 continue;
             for (const auto& r : DeviceChoices::list(text)) {
                 auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
                 if (slot == nullptr)
-                    throw std::invalid_argument("no Game Center request is named " +
+                    throw std::invalid_argument(std::string(option) +
+                                                ": no Game Center request is named " +
                                                 engine::InputQuote::quoted(r));
                 *slot = answer;
             }
@@ -316,9 +329,11 @@ struct OutputGroup {
     }
 };
 
-// One pass over the arguments (the program's name first).
+// One pass over the arguments (the program's name first); `from` says where they
+// came from in an error, when not from the command line.
 std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int& exitCode,
-                                       std::ostream& out, std::ostream& err) {
+                                       std::ostream& out, std::ostream& err,
+                                       const std::string& from = {}) {
     RunnerOptions o;
     CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
     // A script's own options come first; a later value wins.
@@ -370,7 +385,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         // The message may quote an argument: bounded and escaped.
-        err << "game77: " << engine::InputQuote::bounded(e.what(), 300)
+        err << "game77: " << from << engine::InputQuote::bounded(e.what(), 300)
             << "\nRun with --help for more information.\n";
         exitCode = 2;
         return std::nullopt;
@@ -382,7 +397,7 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         files.apply(o);
         output.apply(o);
     } catch (const std::invalid_argument& e) {
-        err << "game77: " << e.what() << '\n';
+        err << "game77: " << from << e.what() << '\n';
         exitCode = 2;
         return std::nullopt;
     }
@@ -422,8 +437,13 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             return std::nullopt;
         }
     }
+    // The line is read alone first: an option it leaves without a value would
+    // otherwise take the command line's next word as one (its --transcript, say).
     std::vector<std::string> merged{args.front()};
     merged.insert(merged.end(), named.begin(), named.end());
+    if (!parseOnce(merged, exitCode, out, err,
+                   "the options line of " + engine::InputQuote::quoted(*first->script) + ": "))
+        return std::nullopt;
     merged.insert(merged.end(), args.begin() + 1, args.end());
     return parseOnce(merged, exitCode, out, err);
 }

@@ -188,6 +188,29 @@ TEST_F(RunnerMainTest, AScriptsOptionsLineIsHonouredAndTheCommandLineWins) {
     EXPECT_EQ(run({"--script", joined.string()}), RunnerMain::kBadInput);
 }
 
+// An option the line leaves without its value is the line's error: it never takes
+// the command line's next word, which would drop the command line's file options.
+TEST_F(RunnerMainTest, AnOptionsLineOptionWithoutItsValueTakesNothingFromTheCommandLine) {
+    const auto transcript = dir / "t.txt";
+    const auto saves = dir / "saves";
+    for (const std::string option : {"--device-maker", "--language", "--platform", "--seed"}) {
+        const auto script = file("s.txt", "# Options: --platform ios " + option + "\nwait 120\n");
+        for (const auto& args : {
+                 std::vector<std::string>{"--transcript", transcript.string(), "--script",
+                                          script.string()},
+                 std::vector<std::string>{"--save-folder", saves.string(), "--script",
+                                          script.string()},
+             }) {
+            EXPECT_EQ(run(args), RunnerMain::kBadInput) << option << " " << args[0];
+            EXPECT_NE(err.find("game77: the options line of '" + script.string() + "': " + option),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(out, "") << option;
+        }
+    }
+    EXPECT_FALSE(fs::exists(saves));
+}
+
 TEST_F(RunnerMainTest, OnlyTheKindsAskedForAreWritten) {
     ASSERT_EQ(run({"--only", "event,ok", "--script", kShipped + "first-play.txt"}), 0) << err;
     std::istringstream lines(out);

@@ -95,6 +95,11 @@ TEST(RunnerOptionsTest, BadArgumentsEndWithStatusTwo) {
                                          {"--age-gate", "maybe"},
                                          {"--consent", "maybe"},
                                          {"--consent-delay", "-3"},
+                                         {"--date", "2020-13-01"},
+                                         {"--opened-levels", "20"},
+                                         {"--play-games-fail", "ffiNothing"},
+                                         {"--game-center-fail", "sign-in,nothing"},
+                                         {"--game-center-silent", "nothing"},
                                          {"--no-such-option"}}) {
         int code = -1;
         // Every message goes to the stream it is given, none to the process's own.

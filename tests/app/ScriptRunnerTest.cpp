@@ -304,6 +304,29 @@ TEST_F(ScriptRunnerTest, SiblingsOfOneNameAreToldApartAndALaterStepIsAmbiguousTo
     EXPECT_EQ(presses, 0);
 }
 
+// Children of twin boxes share their path and their place under the parent: the
+// message goes on to the boxes' own places (the topmost first).
+TEST_F(ScriptRunnerTest, ChildrenOfTwinBoxesAreToldApartByTheBoxesPlaces) {
+    twin();
+    auto box = std::make_shared<engine::Sprite>();
+    box->setName("box");
+    auto btn = engine::MovieClip::create(2);
+    btn->setName("btn");
+    box->addChild(btn);
+    layer(1)->addChild(box);
+    for (const auto& [line, message] :
+         {std::pair{"tap 1:btn",
+                    "'1:btn' is ambiguous: 'btn' names 1:box.btn (child 1 of 1:box (child 2 of "
+                    "layer 1)) and 1:box.btn (child 1 of 1:box (child 1 of layer 1))"},
+          std::pair{"tap 1:box.btn",
+                    "'1:box.btn' is ambiguous: 'box' names 1:box (child 2 of layer 1) and 1:box "
+                    "(child 1 of layer 1)"}}) {
+        const std::string e = errorOf(line);
+        EXPECT_NE(e.find(message), std::string::npos) << line << ": " << e;
+    }
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(ScriptRunnerTest, ThePressRefusalNamesWhatWouldTakeIt) {
     auto cover = engine::MovieClip::create(1);
     cover->setName("cover");
