@@ -367,11 +367,14 @@ std::string LogMask::raw(std::string_view text, int depth, bool readComments) {
     // The end of a "//" comment at text[at] (its newline), or `at` when none
     // begins there: only right after a whole key, where it cannot be part of a
     // URL, and only when a newline ends it, so that a colon may follow.
+    std::size_t newline = 0;  // the first newline not before the last "//" looked at
     auto lineCommentEnd = [&](std::size_t at) {
         if (at + 1 >= text.size() || text[at] != '/' || text[at + 1] != '/' ||
             !keyEndingAt(skipBack(at), true))
             return at;
-        const std::size_t newline = text.find('\n', at + 2);
+        // Looked for once per newline, not once per "//": a long line stays linear.
+        if (newline != std::string_view::npos && newline < at + 2)
+            newline = text.find('\n', at + 2);
         return newline != std::string_view::npos ? newline : at;
     };
     std::size_t i = 0;
