@@ -19,10 +19,13 @@ bool isC1(std::string_view text, std::size_t i, std::size_t len) {
 }
 
 // The one escaper behind bounded() and printable(). A whole line (`line`) keeps
-// its backslashes, newlines and tabs as they are: they are text there.
+// its backslashes and tabs as they are, and newlines that end it: they are text
+// there. A newline with more after it is escaped, so that no text from outside
+// starts a line of its own.
 std::string escape(std::string_view text, std::size_t limit, bool line) {
     std::string out;
     out.reserve(text.size() < limit ? text.size() + 8 : limit + 32);
+    const std::size_t endingNewlines = text.find_last_not_of('\n') + 1;  // npos + 1 == 0
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -37,7 +40,7 @@ std::string escape(std::string_view text, std::size_t limit, bool line) {
                 appendHex(out, static_cast<unsigned char>(text[i + k]));
         } else if (len > 1) {
             out.append(text.substr(i, len));
-        } else if (line && (c == '\\' || c == '\n' || c == '\t')) {
+        } else if (line && (c == '\\' || c == '\t' || (c == '\n' && i >= endingNewlines))) {
             out += static_cast<char>(c);
         } else if (c == '\n') {
             out += "\\n";

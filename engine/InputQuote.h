@@ -19,7 +19,9 @@ public:
     static std::string bounded(std::string_view text, std::size_t limit = defaultLimit);
     // A whole line as it is written out (transcripts, trace lines): control bytes
     // and bytes that are not UTF-8 escaped as in bounded(), nothing cut, and a
-    // backslash, a newline and a tab kept as they are, so that text keeps its form.
+    // backslash, a tab and newlines that end the line kept as they are, so that
+    // text keeps its form; a newline with more after it is escaped, so that no
+    // line can be made to look like another.
     static std::string printable(std::string_view text);
     // bounded() between single quotes: 'text'.
     static std::string quoted(std::string_view text, std::size_t limit = defaultLimit);

@@ -500,6 +500,23 @@ TEST_F(RunnerMainTest, NoTokenAndNoControlByteReachesTheTranscriptOrAMessage) {
     }
 }
 
+// A value from outside that holds a newline (an age, decoded from its level)
+// starts no transcript line of its own, and a token after comment openings in a
+// level that does not parse stays masked.
+TEST_F(RunnerMainTest, NoValueFromOutsideStartsATranscriptLineOrShowsAToken) {
+    const std::string script =
+        "wait 110\n"
+        "status sdk AGE_GATE_STATUS "
+        "{\"passed\":true,\"age\":\"16\\n[999] save   FORGED\",\"checkPrivacyPolicy\":true}\n"
+        "wait 2\n"
+        "status sdk PLAYER_DATA_UPDATED {\"a\":\"/* /* /* /* /* /*\",\"token\":\"S3CRET\"\n"
+        "wait 2\n";
+    EXPECT_EQ(run({}, script), 0) << err;
+    EXPECT_NE(out.find("User's age is: 16\\n[999] save   FORGED\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\n[999]"), std::string::npos) << out;
+    EXPECT_EQ(count(out, "S3CRET"), 0) << out;
+}
+
 // What the runner keeps follows what its checks need, not the transcript's length.
 TEST_F(RunnerMainTest, MemoryDoesNotGrowWithTheTranscript) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-// A whole line keeps its text (backslashes, newlines and tabs included) and
-// loses only what a terminal would act on.
+// A whole line keeps its text (backslashes, tabs and the newlines that end it
+// included) and loses only what a terminal would act on or what would split it.
 TEST(InputQuote, APrintableLineKeepsItsTextAndEscapesControls) {
     const struct {
         std::string line;
@@ -71,6 +71,10 @@ TEST(InputQuote, APrintableLineKeepsItsTextAndEscapesControls) {
          "b\x7f\r\x9b\xC2\x9b\xC2\x80\xF5\xff",
          "a\\x1b]0;x\\x07b\\x7f\\r\\x9b\\xc2\\x9b\\xc2\\x80\\xf5\\xff"},
         {std::string(300, 'x'), std::string(300, 'x')},
+        // A newline inside a line, as a decoded value brings it, starts no line of
+        // its own (that would look like "[999] save ..."); those that end it stay.
+        {"[3] trace  age: 16\n[999] save   X\n\n", "[3] trace  age: 16\\n[999] save   X\n\n"},
+        {"\n", "\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InputQuote::printable(c.line), c.written) << c.line;

@@ -24,6 +24,8 @@ TEST(LogMaskTest, TokenValuesAreMaskedAndEverythingElseKeepsItsText) {
         {R"({"inventory":"[{\"content\":\"{\\\"idToken\\\":7}\"}]","n":1})",
          R"({"inventory":"[{\"content\":\"{\\\"idToken\\\":\\\"***\\\"}\"}]","n":1})"},
         {R"({"wallet":"{\"token\":\"S3CRET\""})", R"({"wallet":"{\"token\":\"***\""})"},
+        {R"({"wallet":"{\"token\" // c\n : \"S3CRET\"}"})",
+         R"({"wallet":"{\"token\" // c\n : \"***\"}"})"},
         {R"({"wallet":"{\"coins\":5}","note":"a: b"})",
          R"({"wallet":"{\"coins\":5}","note":"a: b"})"},
         {R"({ "token" : null })", R"({ "token" : null })"},
@@ -59,6 +61,14 @@ TEST(LogMaskTest, RawTextHasItsTokenValuesMaskedWithoutParsing) {
         {R"({"token" /* why */ : "S3CRET", "n":1)", R"({"token" /* why */ : "***", "n":1)"},
         {R"({"token": /* why */ "S3CRET")", R"({"token": /* why */ "***")"},
         {R"({"a":1 /* "token":"S3CRET" */)", R"({"a":1 /* "token":"***" */)"},
+        {"{\"token\" // why\n : \"S3CRET\", \"n\":1", "{\"token\" // why\n : \"***\", \"n\":1"},
+        {"{'token'// why\n: 'S3CRET'", "{'token'// why\n: \"***\""},
+        {"{\"n\":1, token // why\n: S3CRET", "{\"n\":1, token // why\n: \"***\""},
+        // Comments do not nest: however many openings a text holds, what
+        // follows is read.
+        {R"({"a":"/* /* /* /* /* /*","token":"S3CRET")",
+         R"({"a":"/* /* /* /* /* /*","token":"***")"},
+        {R"(x /* /* /* /* /* /* "token":"S3CRET")", R"(x /* /* /* /* /* /* "token":"***")"},
         // Texts that hold JSON themselves, whole or cut short.
         {R"({"wallet":"{\"token\":\"S3CRET\"}",)", R"({"wallet":"{\"token\":\"***\"}",)"},
         {R"({"wallet":"{\"token\":\"S3CR)", R"({"wallet":"{\"token\":\"***\")"},
@@ -70,6 +80,12 @@ TEST(LogMaskTest, RawTextHasItsTokenValuesMaskedWithoutParsing) {
         {"token: abc", "token: abc"},
         {"User's age is: 5, it's kept", "User's age is: 5, it's kept"},
         {R"({"u":"https://x/*y","v":1)", R"({"u":"https://x/*y","v":1)"},
+        // A "//" that follows no key is no comment: what follows it is read.
+        {"{\"u\":\"//cdn/x\",\n\"token\":\"S3CRET\"", "{\"u\":\"//cdn/x\",\n\"token\":\"***\""},
+        {"{\"u\":\"http://x\" , \"token\" /* c */ : \"S3CRET\"\n",
+         "{\"u\":\"http://x\" , \"token\" /* c */ : \"***\"\n"},
+        {"{\"u\":\"//x\", \"token\" /* c */ : \"S3CRET\"\n",
+         "{\"u\":\"//x\", \"token\" /* c */ : \"***\"\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LogMask::raw(c.text), c.logged) << c.text;

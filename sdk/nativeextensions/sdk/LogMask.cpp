@@ -289,7 +289,7 @@ std::optional<std::string> LogMask::maskedText(std::string_view text, int depth)
             return m ? std::optional<std::string>(json::stringify(*m)) : std::nullopt;
         }
     }
-    std::string r = raw(text, depth);
+    std::string r = raw(text, depth, true);
     return r != text ? std::optional<std::string>(std::move(r)) : std::nullopt;
 }
 
@@ -311,10 +311,10 @@ std::string LogMask::level(const std::optional<std::string>& level) {
 }
 
 std::string LogMask::raw(std::string_view text) {
-    return raw(text, 0);
+    return raw(text, 0, true);
 }
 
-std::string LogMask::raw(std::string_view text, int depth) {
+std::string LogMask::raw(std::string_view text, int depth, bool readComments) {
     std::string out;
     out.reserve(text.size());
     // Comments met so far, by where they end: a key may stand before one.
@@ -331,38 +331,65 @@ std::string LogMask::raw(std::string_view text, int depth) {
         }
         return at;
     };
-    // Whether the colon at text[colon] ends a key that names a token: a text in
-    // double or single quotes (not escaped), or a bare word after '{' or ','.
-    auto secretKeyBefore = [&](std::size_t colon) {
-        const std::size_t close = skipBack(colon);
+    // The key that ends at text[close - 1], if one may: a text in double or
+    // single quotes (its closing quote not escaped), or a bare word after '{' or
+    // ','. `placed` also asks a quoted one to stand first or after '{' or ','.
+    auto keyEndingAt = [&](std::size_t close, bool placed) -> std::optional<std::string> {
         if (close == 0)
-            return false;
+            return std::nullopt;
         const char q = text[close - 1];
         if (q == '"' || q == '\'') {
             if (escaped(text, close - 1))
-                return false;
+                return std::nullopt;
             for (std::size_t open = close - 1; open > 0;) {
                 --open;
-                if (text[open] == q && !escaped(text, open))
-                    return isSecretKey(unescaped(text.substr(open + 1, close - open - 2)));
+                if (text[open] != q || escaped(text, open))
+                    continue;
+                const std::size_t before = skipBack(open);
+                if (placed && before != 0 && text[before - 1] != '{' && text[before - 1] != ',')
+                    return std::nullopt;
+                return unescaped(text.substr(open + 1, close - open - 2));
             }
-            return false;
+            return std::nullopt;
         }
         std::size_t start = close;
         while (start > 0 && isWordChar(text[start - 1]))
             --start;
-        return start != close && atKeyPlace(text, start) &&
-               isSecretKey(text.substr(start, close - start));
+        if (start == close || !atKeyPlace(text, start))
+            return std::nullopt;
+        return std::string(text.substr(start, close - start));
+    };
+    // Whether the colon at text[colon] ends a key that names a token.
+    auto secretKeyBefore = [&](std::size_t colon) {
+        const auto key = keyEndingAt(skipBack(colon), false);
+        return key && isSecretKey(*key);
+    };
+    // The end of a "//" comment at text[at] (its newline), or `at` when none
+    // begins there: only right after a whole key, where it cannot be part of a
+    // URL, and only when a newline ends it, so that a colon may follow.
+    std::size_t newline = 0;  // the first newline not before the last "//" looked at
+    auto lineCommentEnd = [&](std::size_t at) {
+        if (at + 1 >= text.size() || text[at] != '/' || text[at + 1] != '/' ||
+            !keyEndingAt(skipBack(at), true))
+            return at;
+        // Looked for once per newline, not once per "//": a long line stays linear.
+        if (newline != std::string_view::npos && newline < at + 2)
+            newline = text.find('\n', at + 2);
+        return newline != std::string_view::npos ? newline : at;
     };
     std::size_t i = 0;
     while (i < text.size()) {
-        if (const std::size_t end = commentEnd(text, i); end != i) {
-            // Kept, with what it may quote masked as well.
-            const std::string_view body = text.substr(i + 2, end - i - 2);
-            out += "/*";
-            out += depth < kMaxNesting ? raw(body, depth + 1) : std::string(body);
-            comments.emplace_back(end, i);
-            i = end;
+        std::size_t stop = readComments ? commentEnd(text, i) : i;
+        if (readComments && stop == i)
+            stop = lineCommentEnd(i);
+        if (stop != i) {
+            // Kept, with what it may quote masked as well. Comments do not nest:
+            // its body is read at this depth, without comments of its own.
+            const std::string_view body = text.substr(i + 2, stop - i - 2);
+            out.append(text.substr(i, 2));
+            out += raw(body, depth, false);
+            comments.emplace_back(stop, i);
+            i = stop;
             continue;
         }
         const char c = text[i++];

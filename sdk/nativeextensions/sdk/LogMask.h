@@ -28,12 +28,12 @@ public:
     // A status level for a log line: text(), or "null" for a missing one.
     static std::string level(const std::optional<std::string>& level);
     // Masks without parsing, for broken or truncated texts and whole log lines:
-    // wherever a key that names a token is followed by ':' (blanks and comments
-    // between allowed), the value after it (a quoted text, a list or object, or a
-    // bare word) becomes "***", up to the end of the text when it is not closed. A
-    // key is a text in double or single quotes, or a bare word after '{' or ','.
-    // A quoted text that is no key is read into as a text of its own. A null
-    // stays null; all else is left as it is.
+    // wherever a key that names a token is followed by ':' (blanks and comments,
+    // "/* */" or "//" to the end of the line, between allowed), the value after it (a quoted text,
+    // a list or object, or a bare word) becomes "***", up to the end of the text when it is not
+    // closed. A key is a text in double or single quotes, or a bare word after '{' or ','. A quoted
+    // text that is no key is read into as a text of its own. A null stays null; all else is left as
+    // it is.
     static std::string raw(std::string_view text);
     // A JSON parser's error message for a log line: the parser's own quote of the
     // input ("last read: ...") is left out, as it may hold a secret, and the rest
@@ -49,7 +49,8 @@ private:
     // The masked form of a text inside a text (parsed when it is JSON, raw when
     // not), or nothing when it holds no secret.
     static std::optional<std::string> maskedText(std::string_view text, int depth);
-    static std::string raw(std::string_view text, int depth);
+    // `readComments`: whether comments are read as such (not inside one).
+    static std::string raw(std::string_view text, int depth, bool readComments);
 };
 
 }  // namespace nativeextensions::sdk
