@@ -36,13 +36,13 @@ NativeValue toNativeValue(T&& v) {
 
 // Thrown by a native call that fails (an unknown function included).
 class NativeCallError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // The status event of an extension context: a code and a level text (or null).
 class StatusEvent : public Event {
-  public:
+public:
     static constexpr const char* STATUS = "status";
     StatusEvent(std::string type, std::string code, std::optional<std::string> level)
         : Event(std::move(type)), code_(std::move(code)), level_(std::move(level)) {}
@@ -51,7 +51,7 @@ class StatusEvent : public Event {
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-  private:
+private:
     std::string code_;
     std::optional<std::string> level_;
 };
@@ -62,7 +62,7 @@ class ExtensionContext;
 // or throws; raising a status goes through ExtensionContext::raiseStatus, which
 // queues it on the loop.
 class NativeImplementation {
-  public:
+public:
     virtual ~NativeImplementation() = default;
     virtual NativeValue call(const std::string& name, const NativeArgs& args) = 0;
     // Called once when the context is disposed.
@@ -74,7 +74,7 @@ class NativeImplementation {
 // between ticks, never inside a call. An exception that escapes a status listener
 // is caught where the loop delivers it, traced, and the loop goes on.
 class ExtensionContext : public EventDispatcher {
-  public:
+public:
     // A factory gets the context being made and answers its native side; it may
     // refuse by throwing.
     using Factory = std::function<std::unique_ptr<NativeImplementation>(
@@ -119,7 +119,7 @@ class ExtensionContext : public EventDispatcher {
     const std::string& contextType() const { return contextType_; }
     NativeImplementation* implementation() const { return impl_.get(); }
 
-  private:
+private:
     ExtensionContext(std::string id, std::string contextType)
         : id_(std::move(id)), contextType_(std::move(contextType)) {}
     std::string id_;
