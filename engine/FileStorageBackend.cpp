@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/EventLoop.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -122,51 +123,24 @@ void FileStorageBackend::removeLeftovers() const {
 
 std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
     const fs::path path = pathOf(slot);
-    const std::string tooLarge =
-        path.string() + " is larger than " + std::to_string(maxSlotBytes) + " bytes";
-    // Looked at before it is opened: opening a device or a pipe may block or act.
-    struct stat st = {};
-    if (::stat(path.c_str(), &st) != 0) {
-        const int err = errno;
-        if (isAbsent(err))
-            return std::nullopt;
-        fail("cannot open " + path.string(), err);
+    auto file = RegularFile::read(path.string(), maxSlotBytes, *calls_);
+    using F = RegularFile::Failure;
+    switch (file.failure) {
+        case F::None:
+            break;
+        case F::Open:
+            if (isAbsent(file.error))
+                return std::nullopt;
+            fail("cannot open " + path.string(), file.error);
+        case F::NotRegular:
+            throw StorageRefused(path.string() + " is not a regular file");
+        case F::TooLarge:
+            throw StorageRefused(path.string() + " is larger than " + std::to_string(maxSlotBytes) +
+                                 " bytes");
+        case F::Read:
+            fail("cannot read " + path.string(), file.error);
     }
-    if (!S_ISREG(st.st_mode))
-        throw StorageRefused(path.string() + " is not a regular file");
-    if (st.st_size > static_cast<off_t>(maxSlotBytes))
-        throw StorageRefused(tooLarge);
-
-    Descriptor fd(calls_->open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        const int err = errno;
-        if (isAbsent(err))
-            return std::nullopt;
-        fail("cannot open " + path.string(), err);
-    }
-    if (::fstat(fd.get(), &st) != 0) {
-        const int err = errno;
-        fail("cannot read " + path.string(), err);
-    }
-    if (!S_ISREG(st.st_mode))  // replaced since it was looked at
-        throw StorageRefused(path.string() + " is not a regular file");
-    std::string bytes;
-    char buf[8192];
-    // One byte past the cap tells a slot at the cap from a larger one.
-    while (bytes.size() <= maxSlotBytes) {
-        const std::size_t want = std::min(sizeof buf, maxSlotBytes + 1 - bytes.size());
-        const ssize_t n = calls_->read(fd.get(), buf, want);
-        if (n < 0) {
-            const int err = errno;
-            if (err == EINTR)
-                continue;
-            fail("cannot read " + path.string(), err);
-        }
-        if (n == 0)
-            return bytes;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    throw StorageRefused(tooLarge);
+    return std::move(file.bytes);
 }
 
 void FileStorageBackend::write(const std::string& slot, std::string_view bytes) {

@@ -1,10 +1,11 @@
 #include "engine/RegularFile.h"
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace engine {
 
@@ -18,44 +19,57 @@ struct Descriptor {
     }
 };
 
+RegularFile::Result failed(RegularFile::Failure failure, int error = 0) {
+    RegularFile::Result r;
+    r.failure = failure;
+    r.error = error;
+    return r;
+}
+
 }  // namespace
 
 RegularFile::Result RegularFile::read(const std::string& path, std::uint64_t maxBytes) {
-    Result r;
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (file.fd < 0) {
-        r.failure = Failure::Open;
-        r.error = errno;
-        return r;
-    }
+    SystemCalls system;
+    return read(path, maxBytes, system);
+}
+
+RegularFile::Result RegularFile::read(const std::string& path, std::uint64_t maxBytes,
+                                      SystemCalls& calls) {
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        r.failure = Failure::NotRegular;
-        return r;
-    }
-    const auto size = static_cast<std::uint64_t>(st.st_size);
-    if (size > maxBytes) {
-        r.failure = Failure::TooLarge;
-        return r;
-    }
-    r.bytes.resize(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (got < r.bytes.size()) {
-        const ssize_t n = ::read(file.fd, r.bytes.data() + got, r.bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
+    if (::stat(path.c_str(), &st) != 0)
+        return failed(Failure::Open, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed(Failure::NotRegular);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        return failed(Failure::TooLarge);
+
+    Descriptor file{calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return failed(Failure::Open, errno);
+    if (::fstat(file.fd, &st) != 0)
+        return failed(Failure::Read, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed(Failure::NotRegular);
+    Result r;
+    r.bytes.reserve(
+        static_cast<std::size_t>(std::min(static_cast<std::uint64_t>(st.st_size), maxBytes)));
+    char buf[8192];
+    // One byte past the cap tells a file at the cap from a larger one.
+    while (r.bytes.size() <= maxBytes) {
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(sizeof buf, maxBytes + 1 - r.bytes.size()));
+        const ssize_t n = calls.read(file.fd, buf, want);
         if (n < 0) {
-            r.failure = Failure::Read;
-            r.error = errno;
-            r.bytes.clear();
-            return r;
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            return failed(Failure::Read, err);
         }
         if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+            return r;
+        r.bytes.append(buf, static_cast<std::size_t>(n));
     }
-    r.bytes.resize(got);
-    return r;
+    return failed(Failure::TooLarge);
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/SystemCalls.h"
+
 namespace engine {
 
-// Reads a small file from outside whole. Only a regular file is read: the name
-// is opened non-blocking, so that a FIFO or a device under it cannot stall the
-// caller, and what it names is checked on the open descriptor.
+// Reads a small file whole. Only a regular file is read: what the name holds is
+// looked at before it is opened (opening a device or a FIFO may block or act),
+// the name is opened non-blocking, and what it names is checked again on the open
+// descriptor (it may have been replaced meanwhile).
 class RegularFile {
 public:
     enum class Failure { None, Open, NotRegular, TooLarge, Read };
@@ -17,6 +20,10 @@ public:
         std::string bytes;
     };
 
+    // At most `maxBytes`; more is TooLarge, also when the file grew after it was
+    // looked at. The open and the reads go through `calls`.
+    static Result read(const std::string& path, std::uint64_t maxBytes, SystemCalls& calls);
+    // Through the system's own calls.
     static Result read(const std::string& path, std::uint64_t maxBytes);
 };
 

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// The system calls by which FileStorageBackend opens, reads, writes, syncs,
-// renames and removes its files, so that a test can record their order or make
-// one fail as a failing device would. Each answers as the system call of its
-// name does (errno set on failure); the base class passes them to the system.
+// The system calls by which FileStorageBackend opens, reads (through
+// RegularFile), writes, syncs, renames and removes its files, so that a test can record their order
+// or make one fail as a failing device would. Each answers as the system call of its name does
+// (errno set on failure); the base class passes them to the system.
 class SystemCalls {
 public:
     virtual ~SystemCalls() = default;
