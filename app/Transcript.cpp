@@ -154,14 +154,17 @@ void Transcript::poll() {
 }
 
 void Transcript::line(const std::string& text) {
-    // Whatever a line quotes from outside, no secret and no control byte is written.
-    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " +
-                       engine::InputQuote::printable(nativeextensions::sdk::LogMask::raw(text));
     std::string kind = text.substr(0, text.find(' '));
     if (kind.rfind("layer", 0) == 0)
         kind = "layer";
-    const bool shown = only_.empty() || kind == "end" || only_.count(kind) > 0;
-    if (out_ != nullptr && shown)
+    const bool written =
+        out_ != nullptr && (only_.empty() || kind == "end" || only_.count(kind) > 0);
+    if (!written && !keepLines_)
+        return;  // a quiet run builds no line
+    // Whatever a line quotes from outside, no secret and no control byte is written.
+    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " +
+                       engine::InputQuote::printable(nativeextensions::sdk::LogMask::raw(text));
+    if (written)
         *out_ << full << '\n';
     if (keepLines_)
         lines_.push_back(std::move(full));
