@@ -73,6 +73,16 @@ TEST(LogMaskTest, RawTextHasItsTokenValuesMaskedWithoutParsing) {
         {R"({"wallet":"{\"token\":\"S3CRET\"}",)", R"({"wallet":"{\"token\":\"***\"}",)"},
         {R"({"wallet":"{\"token\":\"S3CR)", R"({"wallet":"{\"token\":\"***\")"},
         {R"({"a":"b"token":"SECRET"})", R"({"a":"b"token":"***"})"},
+        // A key in a text inside the text is found by its own quotes, whatever
+        // stray quotes stand before it, its value masked as it is quoted.
+        {R"(a " b "{\"token\":\"S3CRET\"}")", R"(a " b "{\"token\":\"***\"}")"},
+        {R"(/* " */ "{\"token\":\"S3CRET\"}")", R"(/* " */ "{\"token\":\"***\"}")"},
+        {R"(" {\"authToken\" : \"S3 CRET\", \"n\":1})", R"("{\"authToken\":\"***\",\"n\":1})"},
+        {R"(x"{\"a\":\"{\\\"token\\\":\\\"S3CRET\\\"}\"}")",
+         R"(x"{\"a\":\"{\\\"token\\\":\\\"***\\\"}\"}")"},
+        {R"(x " {\'token\':\'S3CRET)", R"(x " {\'token\':\"***\")"},
+        {R"(x " {\"token\":S3CRET})", R"(x "{\"token\":\"***\"})"},
+        {R"(x " {\"token\":null})", R"(x " {\"token\":null})"},
         {R"({"token":)", R"({"token":)"},
         // Not a key: inside a value, an escaped quote, another ending.
         {R"({"m":"a token\": b","tokens":"kept")", R"({"m":"a token\": b","tokens":"kept")"},

@@ -17,6 +17,9 @@ namespace {
 
 // How deep the mask reads into texts that hold JSON inside texts.
 constexpr int kMaxNesting = 4;
+// The most backslashes before a key's quotes that the mask reads it through:
+// a key kMaxNesting texts deep.
+constexpr std::size_t kMaxEscapes = (std::size_t{1} << kMaxNesting) - 1;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -114,12 +117,17 @@ std::string unescaped(std::string_view raw) {
     return out;
 }
 
-// Whether the character at text[i] is escaped (an odd run of backslashes before it).
-bool escaped(std::string_view text, std::size_t i) {
+// The run of backslashes right before text[i].
+std::size_t backslashesBefore(std::string_view text, std::size_t i) {
     std::size_t run = 0;
     while (i > run && text[i - 1 - run] == '\\')
         ++run;
-    return run % 2 == 1;
+    return run;
+}
+
+// Whether the character at text[i] is escaped (an odd run of backslashes before it).
+bool escaped(std::string_view text, std::size_t i) {
+    return backslashesBefore(text, i) % 2 == 1;
 }
 
 // The end of the comment ("/* ... */") at text[i], or i when none begins there.
@@ -188,6 +196,23 @@ std::size_t valueEnd(std::string_view text, std::size_t i) {
            text[j] != ']')
         ++j;
     return j;
+}
+
+// The end of the value at text[i] after a key whose quotes have `run`
+// backslashes before them: a text quoted the same way (to its quote with that
+// run before it), else as valueEnd reads it.
+std::size_t escapedValueEnd(std::string_view text, std::size_t i, std::size_t run) {
+    const bool quoted = i + run < text.size() &&
+                        text.substr(i, run).find_first_not_of('\\') == std::string_view::npos &&
+                        (text[i + run] == '"' || text[i + run] == '\'');
+    if (!quoted)
+        return valueEnd(text, i);
+    const char q = text[i + run];
+    for (std::size_t j = i + run + 1; j < text.size(); ++j) {
+        if (text[j] == q && backslashesBefore(text, j) == run)
+            return j + 1;
+    }
+    return text.size();
 }
 
 // Whether a bare word at text[i] stands where an object's key does: after '{' or ','.
@@ -332,23 +357,37 @@ std::string LogMask::raw(std::string_view text, int depth, bool readComments) {
         return at;
     };
     // The key that ends at text[close - 1], if one may: a text in double or
-    // single quotes (its closing quote not escaped), or a bare word after '{' or
-    // ','. `placed` also asks a quoted one to stand first or after '{' or ','.
-    auto keyEndingAt = [&](std::size_t close, bool placed) -> std::optional<std::string> {
+    // single quotes, or a bare word after '{' or ','. `placed` also asks a quoted
+    // one to stand first or after '{' or ','. A key whose quotes are escaped (the
+    // same run of backslashes before each) stands in a text inside the text: it is
+    // found here whatever quotes come before it, and `run` tells its escaping.
+    auto keyEndingAt = [&](std::size_t close, bool placed,
+                           std::size_t* run = nullptr) -> std::optional<std::string> {
         if (close == 0)
             return std::nullopt;
         const char q = text[close - 1];
         if (q == '"' || q == '\'') {
-            if (escaped(text, close - 1))
+            // An even run before a quote is backslashes of the key's own text.
+            std::size_t escapes = backslashesBefore(text, close - 1);
+            if (escapes % 2 == 0)
+                escapes = 0;
+            else if (escapes > kMaxEscapes)
                 return std::nullopt;
-            for (std::size_t open = close - 1; open > 0;) {
+            const std::size_t bodyEnd = close - 1 - escapes;
+            for (std::size_t open = bodyEnd; open > 0;) {
                 --open;
-                if (text[open] != q || escaped(text, open))
+                if (text[open] != q ||
+                    (escapes == 0 ? escaped(text, open) : backslashesBefore(text, open) != escapes))
                     continue;
-                const std::size_t before = skipBack(open);
+                const std::size_t before = skipBack(open - escapes);
                 if (placed && before != 0 && text[before - 1] != '{' && text[before - 1] != ',')
                     return std::nullopt;
-                return unescaped(text.substr(open + 1, close - open - 2));
+                std::string key = unescaped(text.substr(open + 1, bodyEnd - open - 1));
+                for (std::size_t level = 1; level < escapes; level = 2 * level + 1)
+                    key = unescaped(key);
+                if (run != nullptr)
+                    *run = escapes;
+                return key;
             }
             return std::nullopt;
         }
@@ -359,9 +398,11 @@ std::string LogMask::raw(std::string_view text, int depth, bool readComments) {
             return std::nullopt;
         return std::string(text.substr(start, close - start));
     };
-    // Whether the colon at text[colon] ends a key that names a token.
-    auto secretKeyBefore = [&](std::size_t colon) {
-        const auto key = keyEndingAt(skipBack(colon), false);
+    // Whether the colon at text[colon] ends a key that names a token; `run`: the
+    // backslashes before each of its quotes.
+    auto secretKeyBefore = [&](std::size_t colon, std::size_t& run) {
+        run = 0;
+        const auto key = keyEndingAt(skipBack(colon), false, &run);
         return key && isSecretKey(*key);
     };
     // The end of a "//" comment at text[at] (its newline), or `at` when none
@@ -394,17 +435,21 @@ std::string LogMask::raw(std::string_view text, int depth, bool readComments) {
         }
         const char c = text[i++];
         out += c;
-        if (c != ':' || !secretKeyBefore(i - 1))
+        std::size_t run = 0;
+        if (c != ':' || !secretKeyBefore(i - 1, run))
             continue;
-        // The value: "***" (a null stays null; a text cut here has none).
+        // The value: "***" (a null stays null; a text cut here has none), its
+        // quotes escaped as the key's are.
         const std::size_t at = skipFiller(text, i);
         out.append(text.substr(i, at - i));
         i = at;
-        const std::size_t end = valueEnd(text, i);
+        const std::size_t end = run == 0 ? valueEnd(text, i) : escapedValueEnd(text, i, run);
         if (end == i || text.substr(i, end - i) == "null")
             continue;
+        out.append(run, '\\');
         out += '"';
         out += MASK;
+        out.append(run, '\\');
         out += '"';
         i = end;
     }
