@@ -31,8 +31,10 @@ public:
     // wherever a key that names a token is followed by ':' (blanks and comments,
     // "/* */" or "//" to the end of the line, between allowed), the value after it (a quoted text,
     // a list or object, or a bare word) becomes "***", up to the end of the text when it is not
-    // closed. A key is a text in double or single quotes, or a bare word after '{' or ','. A quoted
-    // text that is no key is read into as a text of its own. A null stays null; all else is left as
+    // closed. A key is a text in double or single quotes, or a bare word after '{' or ','; one
+    // whose quotes are escaped (in a text inside the text) is found by its own quotes, whatever
+    // quotes stand before it, and its value is masked escaped alike. A quoted text that is no key
+    // is read into as a text of its own. A null stays null; all else is left as
     // it is.
     static std::string raw(std::string_view text);
     // A JSON parser's error message for a log line: the parser's own quote of the
