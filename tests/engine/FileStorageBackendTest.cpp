@@ -178,9 +178,10 @@ TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheO
     }
 }
 
-// A nearly full disk takes fewer bytes than asked; a signal cuts a write before
-// it takes any. Neither may leave a cut file in the slot's place.
-TEST_F(FileStorageBackendTest, AShortOrInterruptedWriteIsWrittenAgainUntilWhole) {
+// A nearly full disk takes fewer bytes than asked; a signal cuts a write (or the
+// wait for the lock) before it takes any. Neither may fail the save or leave a
+// cut file in the slot's place.
+TEST_F(FileStorageBackendTest, ASaveThroughShortAndInterruptedCallsLeavesTheWholeSlot) {
     const struct {
         const char* what;
         std::size_t chunk;

@@ -17,7 +17,7 @@ namespace engine::test_support {
 // file's name, "tmp" for the new file of a slot's write, "." for a folder. A test
 // makes them misbehave as a device or a signal would: fail (an errno), take at
 // most `chunk` bytes per read or write, be interrupted (EINTR) on every other
-// read or write, or run `before` ahead of a call (to kill the process there, or to
+// read, write or lock, or run `before` ahead of a call (to kill the process there, or to
 // change the file under the caller's feet).
 class RecordingCalls : public SystemCalls {
 public:
@@ -55,13 +55,16 @@ public:
             "tmp", run("create tmp", [&] { return SystemCalls::makeTemporary(pattern, flags); }));
     }
     int flock(int fd, int operation) override {
-        return run("flock " + names_[fd], [&] { return SystemCalls::flock(fd, operation); });
+        return interruptible("flock " + names_[fd],
+                             [&] { return SystemCalls::flock(fd, operation); });
     }
     ssize_t read(int fd, void* buf, std::size_t n) override {
-        return transfer("read " + names_[fd], [&] { return SystemCalls::read(fd, buf, cut(n)); });
+        return interruptible("read " + names_[fd],
+                             [&] { return SystemCalls::read(fd, buf, cut(n)); });
     }
     ssize_t write(int fd, const void* buf, std::size_t n) override {
-        return transfer("write " + names_[fd], [&] { return SystemCalls::write(fd, buf, cut(n)); });
+        return interruptible("write " + names_[fd],
+                             [&] { return SystemCalls::write(fd, buf, cut(n)); });
     }
     int fsync(int fd) override {
         return run("fsync " + names_[fd], [&] { return SystemCalls::fsync(fd); });
@@ -104,7 +107,7 @@ private:
         return system();
     }
     template <typename Call>
-    ssize_t transfer(const std::string& call, Call&& system) {
+    auto interruptible(const std::string& call, Call&& system) -> decltype(system()) {
         if (interrupting && (interrupted_ = !interrupted_)) {
             calls.push_back(call);
             errno = EINTR;
