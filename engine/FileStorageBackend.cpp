@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/EventLoop.h"
+#include "engine/FileDescriptor.h"
 #include "engine/RegularFile.h"
 
 namespace engine {
@@ -53,24 +54,6 @@ bool isAbsent(int err) {
     return err == ENOENT || err == ENOTDIR;
 }
 
-// Closes a descriptor once.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { reset(-1); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
         return home;
@@ -98,27 +81,53 @@ fs::path FileStorageBackend::pathOf(const std::string& slot) const {
 }
 
 void FileStorageBackend::removeLeftovers() const {
-    std::error_code ec;
-    std::vector<fs::path> found;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (isTemporaryName(it->path().filename().string()))
-            found.push_back(it->path());
-    }
-    for (const fs::path& p : found) {
+    SystemCalls& calls = *calls_;
+    std::vector<std::string> names;
+    calls.listFolder(folder_.c_str(), names);  // no folder yet: nothing left over
+    for (const std::string& name : names) {
+        if (!isTemporaryName(name))
+            continue;
+        const std::string p = (folder_ / name).string();
         // Only our own regular files: a link of that name is left alone, not followed.
-        Descriptor fd(
-            calls_->open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        FileDescriptor fd(
+            calls.open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
+            calls);
         struct stat opened = {};
         struct stat named = {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        if (fd.get() < 0 || calls.fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
             continue;
         // A write in progress holds the lock until its rename.
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        if (calls.flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        if (::lstat(p.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        if (calls.lstat(p.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
             named.st_dev == opened.st_dev)
-            calls_->unlink(p.c_str());
+            calls.unlink(p.c_str());
     }
+}
+
+int FileStorageBackend::makeFolder(const fs::path& folder) const {
+    SystemCalls& calls = *calls_;
+    const auto made = [&](const fs::path& p) {
+        if (calls.mkdir(p.c_str(), 0777) == 0)
+            return 0;
+        const int err = errno;
+        if (err != EEXIST)
+            return err;
+        // Already there (or made meanwhile by another runner): a folder, or in the way.
+        struct stat st = {};
+        if (calls.stat(p.c_str(), &st) != 0)
+            return errno;
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    };
+    const int err = made(folder);
+    if (err != ENOENT)
+        return err;
+    const fs::path parent = folder.parent_path();
+    if (parent.empty() || parent == folder)
+        return err;
+    if (const int above = makeFolder(parent); above != 0)
+        return above;
+    return made(folder);
 }
 
 std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
@@ -145,61 +154,48 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
 
 void FileStorageBackend::write(const std::string& slot, std::string_view bytes) {
     const fs::path path = pathOf(slot);
-    auto crash = [](const char* step) { throw StorageError(std::string("interrupted ") + step); };
+    SystemCalls& calls = *calls_;
 
-    if (!proceed(Step::CreateFolder))
-        crash("before creating the folder");
-    std::error_code ec;
-    if (const int err = injectedError(Step::CreateFolder); err != 0)
-        ec.assign(err, std::generic_category());
-    else
-        fs::create_directories(folder_, ec);
-    if (ec)
-        throw StorageError("cannot create " + folder_.string() + ": " + ec.message());
+    if (const int err = makeFolder(folder_); err != 0)
+        fail("cannot create " + folder_.string(), err);
 
-    if (!proceed(Step::OpenTemporary))
-        crash("before opening the new file");
     // A name of our own, made exclusively: no file or link already there is opened.
     std::string temporary;
-    Descriptor fd(-1);
+    FileDescriptor fd(-1, calls);
     for (int attempt = 1;; ++attempt) {
         temporary = (folder_ / (slot + std::string(kTemporary) + "-XXXXXX")).string();
-        int err = injectedError(Step::OpenTemporary);
-        const int made = err != 0 ? -1 : calls_->makeTemporary(temporary.data(), O_CLOEXEC);
+        const int made = calls.makeTemporary(temporary.data(), O_CLOEXEC);
         if (made < 0) {
-            if (err == 0)
-                err = errno;
+            const int err = errno;
             fail("cannot create a new file in " + folder_.string(), err);
         }
         fd.reset(made);
         int locked;
-        while ((locked = ::flock(made, LOCK_EX)) != 0 && errno == EINTR) {
+        while ((locked = calls.flock(made, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        if (locked != 0) {
-            err = errno;
-            calls_->unlink(temporary.c_str());
-            fail("cannot lock " + temporary, err);
+        struct stat st {};
+        if (locked != 0 || calls.fstat(made, &st) != 0) {
+            const int err = errno;
+            calls.unlink(temporary.c_str());
+            fail((locked != 0 ? "cannot lock " : "cannot look at ") + temporary, err);
         }
         // A backend starting in another process may have taken the file for a
         // leftover in the moment before it was locked; then make another.
-        struct stat st {};
-        if (::fstat(made, &st) == 0 && st.st_nlink > 0)
+        if (st.st_nlink > 0)
             break;
         if (attempt == 3)
             fail("cannot keep a new file in " + folder_.string(), ENOENT);
     }
     // From here a failure removes the unfinished file; the old slot stays.
     auto abandon = [&](const std::string& what, int err) {
-        calls_->unlink(temporary.c_str());
+        calls.unlink(temporary.c_str());
         fail(what, err);
     };
 
-    if (!proceed(Step::WriteTemporary))
-        crash("before writing the new file");
-    if (const int err = injectedError(Step::WriteTemporary); err != 0)
-        abandon("cannot write " + temporary, err);
+    // A write may take fewer bytes than asked (a nearly full disk) or be cut by a
+    // signal before it takes any: the rest is written again, never taken as done.
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = calls_->write(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = calls.write(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             const int err = errno;
             if (err == EINTR)
@@ -209,32 +205,23 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         done += static_cast<std::size_t>(n);
     }
 
-    if (!proceed(Step::SyncTemporary))
-        crash("before syncing the new file");
-    int err = injectedError(Step::SyncTemporary);
-    if (err == 0 && calls_->fsync(fd.get()) != 0)
-        err = errno;
-    if (err != 0)
+    if (calls.fsync(fd.get()) != 0) {
+        const int err = errno;
         abandon("cannot sync " + temporary, err);
-
-    if (!proceed(Step::Rename))
-        crash("before replacing the slot file");
-    err = injectedError(Step::Rename);
-    if (err == 0 && calls_->rename(temporary.c_str(), path.c_str()) != 0)
-        err = errno;
-    if (err != 0)
+    }
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errno;
         abandon("cannot replace " + path.string(), err);
+    }
     // The synced bytes are the slot now; closing also drops the lock.
     fd.reset(-1);
 
     // The rename itself is durable only once the folder is synced. When that fails
     // the new bytes are in place all the same, so the write has succeeded.
-    if (!proceed(Step::SyncFolder))
-        crash("before syncing the folder");
-    err = injectedError(Step::SyncFolder);
-    if (err == 0) {
-        Descriptor dir(calls_->open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.get() < 0 || calls_->fsync(dir.get()) != 0)
+    int err = 0;
+    {
+        FileDescriptor dir(calls.open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), calls);
+        if (dir.get() < 0 || calls.fsync(dir.get()) != 0)
             err = errno;
     }
     if (err != 0)
@@ -244,9 +231,10 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
 
 std::string FileStorageBackend::setAside(const std::string& slot) {
     const fs::path path = pathOf(slot);
+    // A name is taken by anything there, a dangling link too, or by what cannot be looked at.
     const std::string aside = freeAsideName(path.filename().string(), [&](const std::string& n) {
-        std::error_code ec;
-        return fs::symlink_status(folder_ / n, ec).type() != fs::file_type::not_found;
+        struct stat st = {};
+        return calls_->lstat((folder_ / n).c_str(), &st) == 0 || !isAbsent(errno);
     });
     if (calls_->rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
         const int err = errno;

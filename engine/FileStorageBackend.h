@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "engine/StorageBackend.h"
@@ -18,25 +17,8 @@ namespace engine {
 // leftover of a killed run, which it removes.
 class FileStorageBackend : public StorageBackend {
 public:
-    // The steps of a write, in order.
-    enum class Step {
-        CreateFolder,
-        OpenTemporary,
-        WriteTemporary,
-        SyncTemporary,
-        Rename,
-        SyncFolder
-    };
-    // Called before each step; answering false stops the write there as a crash
-    // would (nothing is undone) and the write throws StorageError. For tests.
-    using FaultHook = std::function<bool(Step)>;
-    // Called before each step's system call; a nonzero answer makes the call fail
-    // with that OS error (an errno value), as a full disk or a failing device
-    // would. For tests.
-    using ErrorHook = std::function<int(Step)>;
-
-    // Removes the unfinished new files that killed runs left in the folder. Its
-    // files are reached through `calls` (null: the system's own).
+    // Removes the unfinished new files that killed runs left in the folder. Every
+    // system call on its files goes through `calls` (null: the system's own).
     explicit FileStorageBackend(std::filesystem::path folder = defaultFolder(),
                                 std::shared_ptr<SystemCalls> calls = nullptr);
 
@@ -46,22 +28,18 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path pathOf(const std::string& slot) const;
-    void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
-    void setErrorHook(ErrorHook hook) { errorHook_ = std::move(hook); }
 
     std::optional<std::string> read(const std::string& slot) override;
     void write(const std::string& slot, std::string_view bytes) override;
     std::string setAside(const std::string& slot) override;
 
 private:
-    bool proceed(Step step) const { return !faultHook_ || faultHook_(step); }
-    int injectedError(Step step) const { return errorHook_ ? errorHook_(step) : 0; }
+    // 0 once `folder` is a folder (made with its parents as needed), else the errno.
+    int makeFolder(const std::filesystem::path& folder) const;
     void removeLeftovers() const;
 
     std::filesystem::path folder_;
     std::shared_ptr<SystemCalls> calls_;
-    FaultHook faultHook_;
-    ErrorHook errorHook_;
 };
 
 }  // namespace engine

@@ -2,22 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/FileDescriptor.h"
+
 namespace engine {
 
 namespace {
-
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 RegularFile::Result failed(RegularFile::Failure failure, int error = 0) {
     RegularFile::Result r;
@@ -36,17 +29,18 @@ RegularFile::Result RegularFile::read(const std::string& path, std::uint64_t max
 RegularFile::Result RegularFile::read(const std::string& path, std::uint64_t maxBytes,
                                       SystemCalls& calls) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    if (calls.stat(path.c_str(), &st) != 0)
         return failed(Failure::Open, errno);
     if (!S_ISREG(st.st_mode))
         return failed(Failure::NotRegular);
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
         return failed(Failure::TooLarge);
 
-    Descriptor file{calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0)
+    FileDescriptor file(calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
+                        calls);
+    if (file.get() < 0)
         return failed(Failure::Open, errno);
-    if (::fstat(file.fd, &st) != 0)
+    if (calls.fstat(file.get(), &st) != 0)
         return failed(Failure::Read, errno);
     if (!S_ISREG(st.st_mode))
         return failed(Failure::NotRegular);
@@ -58,7 +52,7 @@ RegularFile::Result RegularFile::read(const std::string& path, std::uint64_t max
     while (r.bytes.size() <= maxBytes) {
         const std::size_t want = static_cast<std::size_t>(
             std::min<std::uint64_t>(sizeof buf, maxBytes + 1 - r.bytes.size()));
-        const ssize_t n = calls.read(file.fd, buf, want);
+        const ssize_t n = calls.read(file.get(), buf, want);
         if (n < 0) {
             const int err = errno;
             if (err == EINTR)

@@ -21,7 +21,7 @@ public:
     };
 
     // At most `maxBytes`; more is TooLarge, also when the file grew after it was
-    // looked at. The open and the reads go through `calls`.
+    // looked at. Every system call goes through `calls`.
     static Result read(const std::string& path, std::uint64_t maxBytes, SystemCalls& calls);
     // Through the system's own calls.
     static Result read(const std::string& path, std::uint64_t maxBytes);

@@ -14,18 +14,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/EventLoop.h"
 #include "engine/SlotCodec.h"
 #include "engine/StorageSlot.h"
+#include "tests/engine/RecordingCalls.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Step = FileStorageBackend::Step;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -34,67 +34,7 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-// Records the backend's system calls by kind and file name ("tmp" for the new
-// file of a write, "." for the folder) and fails those of a kind, the first
-// `times` of them, with an OS error.
-class RecordingCalls : public SystemCalls {
-public:
-    std::vector<std::string> calls;
-    std::map<std::string, int> failing;  // kind to errno
-    int times = 1 << 30;
-
-    int open(const char* path, int flags) override {
-        return opened("open", path, fail("open") ? -1 : SystemCalls::open(path, flags));
-    }
-    int makeTemporary(char* pattern, int flags) override {
-        return opened("create", pattern,
-                      fail("create") ? -1 : SystemCalls::makeTemporary(pattern, flags));
-    }
-    ssize_t read(int fd, void* buf, std::size_t n) override {
-        record("read", fd);
-        return fail("read") ? -1 : SystemCalls::read(fd, buf, n);
-    }
-    ssize_t write(int fd, const void* buf, std::size_t n) override {
-        record("write", fd);
-        return fail("write") ? -1 : SystemCalls::write(fd, buf, n);
-    }
-    int fsync(int fd) override {
-        record("fsync", fd);
-        return fail("fsync") ? -1 : SystemCalls::fsync(fd);
-    }
-    int rename(const char* from, const char* to) override {
-        calls.push_back("rename " + name(from) + " " + name(to));
-        return fail("rename") ? -1 : SystemCalls::rename(from, to);
-    }
-    int unlink(const char* path) override {
-        calls.push_back("unlink " + name(path));
-        return SystemCalls::unlink(path);
-    }
-
-private:
-    static std::string name(const std::string& path) {
-        if (fs::is_directory(path))
-            return ".";
-        const std::string file = fs::path(path).filename().string();
-        return file.find(".slot.tmp-") != std::string::npos ? "tmp" : file;
-    }
-    int opened(const std::string& kind, const std::string& path, int fd) {
-        calls.push_back(kind + " " + name(path));
-        if (fd >= 0)
-            names_[fd] = name(path);
-        return fd;
-    }
-    void record(const std::string& kind, int fd) { calls.push_back(kind + " " + names_[fd]); }
-    bool fail(const std::string& kind) {
-        auto it = failing.find(kind);
-        if (it == failing.end() || times <= 0)
-            return false;
-        --times;
-        errno = it->second;
-        return true;
-    }
-    std::map<int, std::string> names_;
-};
+using test_support::RecordingCalls;
 
 class FileStorageBackendTest : public ::testing::Test {
 protected:
@@ -106,8 +46,8 @@ protected:
     }
     ~FileStorageBackendTest() override { fs::remove_all(root); }
 
-    std::shared_ptr<FileStorageBackend> backend() {
-        return std::make_shared<FileStorageBackend>(folder);
+    std::shared_ptr<FileStorageBackend> backend(std::shared_ptr<SystemCalls> calls = nullptr) {
+        return std::make_shared<FileStorageBackend>(folder, std::move(calls));
     }
     // Writes a slot holding a = value through a fresh backend.
     void save(int value) {
@@ -148,61 +88,75 @@ TEST_F(FileStorageBackendTest, ASlotSurvivesIntoANewBackendAsAFileOfItsName) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A run killed (in a child process) before each system call of a save in turn.
 TEST_F(FileStorageBackendTest, ACrashAtAnyStepOfAFlushLeavesTheOldSlotOrTheNewOneWhole) {
-    struct Case {
-        Step step;
-        int expected;  // what the next run reads
-    };
-    const Case cases[] = {
-        {Step::CreateFolder, 1},  {Step::OpenTemporary, 1}, {Step::WriteTemporary, 1},
-        {Step::SyncTemporary, 1}, {Step::Rename, 1},        {Step::SyncFolder, 2},
-    };
-    for (const auto& c : cases) {
+    const std::string newBytes = SlotCodec::encode({{"a", StorageValue(2)}});
+    save(1);
+    auto whole = std::make_shared<RecordingCalls>();
+    auto saving = backend(whole);
+    whole->calls.clear();  // the start's
+    saving->write("KMR_QZ3_01", newBytes);
+    const std::vector<std::string> steps = whole->calls;
+    const auto rename = std::find(steps.begin(), steps.end(), "rename tmp KMR_QZ3_01.slot");
+    ASSERT_NE(rename, steps.end());
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("killed before " + steps[k]);
         fs::remove_all(folder);
         save(1);
-        auto crashing = backend();
-        crashing->setFaultHook([&](Step s) { return s != c.step; });
-        StorageSlot slot("KMR_QZ3_01", crashing);
-        slot.set("a", 2);
-        std::string error;
-        EXPECT_FALSE(slot.flush(&error)) << static_cast<int>(c.step);
-        EXPECT_NE(error.find("interrupted"), std::string::npos) << error;
-        EXPECT_EQ(readBack(), StorageValue(c.expected)) << static_cast<int>(c.step);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto calls = std::make_shared<RecordingCalls>();
+            auto dying = backend(calls);
+            calls->calls.clear();  // the start's
+            calls->before = [&](const std::string&) {
+                if (calls->calls.size() == k + 1)
+                    ::raise(SIGKILL);
+            };
+            dying->write("KMR_QZ3_01", newBytes);
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const auto renamed = static_cast<std::size_t>(rename - steps.begin()) < k;
+        EXPECT_EQ(readBack(), StorageValue(renamed ? 2 : 1));
         // The next run's flush goes through despite what the crash left behind,
         // and the next start removes what it left.
         save(3);
         EXPECT_EQ(readBack(), StorageValue(3));
-        EXPECT_EQ(others(), std::vector<std::string>{}) << static_cast<int>(c.step);
+        EXPECT_EQ(others(), std::vector<std::string>{});
     }
-    // Each interrupted flush told why; no slot was ever found unreadable.
-    EXPECT_EQ(tracesWith("could not be saved (interrupted"), std::size(cases));
     EXPECT_EQ(tracesWith("unreadable"), 0u);
 }
 
 TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheOldSlot) {
     struct Case {
-        Step step;
+        const char* call;
         int error;
         bool saved;    // the flush's answer
         int expected;  // what the next run reads
     };
     const Case cases[] = {
-        {Step::CreateFolder, EACCES, false, 1},
-        {Step::OpenTemporary, EROFS, false, 1},
-        {Step::WriteTemporary, ENOSPC, false, 1},
-        {Step::SyncTemporary, EIO, false, 1},
-        {Step::Rename, EXDEV, false, 1},
+        {"mkdir", EACCES, false, 1},
+        {"create", EROFS, false, 1},
+        {"flock", ENOLCK, false, 1},
+        {"fstat tmp", EIO, false, 1},
+        {"write", ENOSPC, false, 1},
+        {"fsync tmp", EIO, false, 1},
+        {"rename", EXDEV, false, 1},
         // The new bytes are in place: the save happened, and the doubt is told.
-        {Step::SyncFolder, EIO, true, 2},
+        {"open .", EMFILE, true, 2},
+        {"fsync .", EIO, true, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.step));
+        SCOPED_TRACE(c.call);
         fs::remove_all(folder);
         save(1);
         traces.clear();
-        auto failing = backend();
-        failing->setErrorHook([&](Step s) { return s == c.step ? c.error : 0; });
-        StorageSlot slot("KMR_QZ3_01", failing);
+        auto calls = std::make_shared<RecordingCalls>();
+        calls->failing[c.call] = c.error;
+        StorageSlot slot("KMR_QZ3_01", backend(calls));
         slot.set("a", 2);
         std::string error;
         EXPECT_EQ(slot.flush(&error), c.saved) << error;
@@ -220,6 +174,41 @@ TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheO
         }
         EXPECT_EQ(readBack(), StorageValue(c.expected));
         EXPECT_EQ(others(), std::vector<std::string>{});
+        EXPECT_EQ(calls->openDescriptors, std::set<int>{});
+    }
+}
+
+// A nearly full disk takes fewer bytes than asked; a signal cuts a write (or the
+// wait for the lock) before it takes any. Neither may fail the save or leave a
+// cut file in the slot's place.
+TEST_F(FileStorageBackendTest, ASaveThroughShortAndInterruptedCallsLeavesTheWholeSlot) {
+    const struct {
+        const char* what;
+        std::size_t chunk;
+        bool interrupting;
+    } cases[] = {
+        {"short", 4000, false},
+        {"interrupted", SIZE_MAX, true},
+        {"both", 1, true},
+    };
+    const std::string pad(9000, 'p');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        save(1);
+        auto calls = std::make_shared<RecordingCalls>();
+        calls->chunk = c.chunk;
+        calls->interrupting = c.interrupting;
+        StorageSlot slot("KMR_QZ3_01", backend(calls));
+        slot.set("a", 2);
+        slot.set("pad", pad);
+        std::string error;
+        ASSERT_TRUE(slot.flush(&error)) << error;
+        EXPECT_GE(calls->count("write"), 2u);
+        StorageSlot next("KMR_QZ3_01", backend());
+        ASSERT_TRUE(next.has("a") && next.has("pad"));
+        EXPECT_EQ(*next.get("a"), StorageValue(2));
+        EXPECT_EQ(*next.get("pad"), StorageValue(pad));
     }
 }
 
@@ -307,13 +296,12 @@ TEST_F(FileStorageBackendTest, LeftoversOfAKilledRunAreRemovedAtStartButNotAWrit
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto dying = backend();
-        dying->setFaultHook([](Step s) {
-            if (s == Step::Rename)
+        auto calls = std::make_shared<RecordingCalls>();
+        calls->before = [](const std::string& call) {
+            if (call.starts_with("rename"))
                 ::raise(SIGKILL);
-            return true;
-        });
-        dying->write("KMR_QZ3_01", "{}");
+        };
+        backend(calls)->write("KMR_QZ3_01", "{}");
         ::_exit(3);
     }
     int status = 0;
@@ -441,8 +429,9 @@ TEST_F(FileStorageBackendTest, ASaveSyncsTheNewFileThenRenamesItThenSyncsTheFold
     calls->calls.clear();  // the start's
     ASSERT_TRUE(slot.flush());
     EXPECT_EQ(calls->calls,
-              (std::vector<std::string>{"create tmp", "write tmp", "fsync tmp",
-                                        "rename tmp KMR_QZ3_01.slot", "open .", "fsync ."}));
+              (std::vector<std::string>{"mkdir .", "stat .", "create tmp", "flock tmp", "fstat tmp",
+                                        "write tmp", "fsync tmp", "rename tmp KMR_QZ3_01.slot",
+                                        "close tmp", "open .", "fsync .", "close ."}));
     EXPECT_EQ(readBack(), StorageValue(2));
 }
 
@@ -476,11 +465,12 @@ TEST_F(FileStorageBackendTest, ASlotThereButUnreadableIsTriedAgainAndNeverWritte
         if (!c.read) {
             EXPECT_EQ(error, "the stored slot could not be read, so it is not written over");
             EXPECT_EQ(readFile(path), stored);
-            EXPECT_EQ(std::count(calls->calls.begin(), calls->calls.end(), "create tmp"), 0);
+            EXPECT_EQ(calls->count("create"), 0u);
             ASSERT_FALSE(traces.empty());
             EXPECT_NE(traces[0].find(std::strerror(c.error)), std::string::npos) << traces[0];
         }
         EXPECT_EQ(others(), std::vector<std::string>{});
+        EXPECT_EQ(calls->openDescriptors, std::set<int>{});
         EXPECT_EQ(readBack(), StorageValue(c.read ? 1 : 19));  // the next start reads it
     }
 }

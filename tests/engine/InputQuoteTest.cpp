@@ -38,6 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"lead bytes past U+10FFFF", "\xF5\x80\x80\x80\xF6\xF7\xBF", 120,
                   "\\xf5\\x80\\x80\\x80\\xf6\\xf7\\xbf"},
         QuoteCase{"last code point kept", "\xF4\x8F\xBF\xBF", 120, "\xF4\x8F\xBF\xBF"},
+        // Each boundary: the byte or form just past it escaped, the one just inside kept.
+        QuoteCase{"first code point past U+10FFFF", "\xF4\x90\x80\x80|\xF4\x8F\x80\x80", 120,
+                  "\\xf4\\x90\\x80\\x80|\xF4\x8F\x80\x80"},
+        QuoteCase{"overlong three-byte form", "\xE0\x80\x80|\xE0\x9F\xBF|\xE0\xA0\x80", 120,
+                  "\\xe0\\x80\\x80|\\xe0\\x9f\\xbf|\xE0\xA0\x80"},
+        QuoteCase{"overlong four-byte form", "\xF0\x8F\xBF\xBF|\xF0\x90\x80\x80", 120,
+                  "\\xf0\\x8f\\xbf\\xbf|\xF0\x90\x80\x80"},
+        QuoteCase{"last code point before the surrogates", "\xED\x9F\xBF", 120, "\xED\x9F\xBF"},
+        QuoteCase{"last C1 control", "\xC2\x9F|\xC2\xA0", 120, "\\xc2\\x9f|\xC2\xA0"},
+        QuoteCase{"last C0 control", "\x1F|\x20|\x7E", 120, "\\x1f| |~"},
         QuoteCase{"escape and C1 controls",
                   "a\x1b[2J\x9b"
                   "1m\xC2\x9b"
