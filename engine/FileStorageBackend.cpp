@@ -202,6 +202,9 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
                 continue;
             abandon("cannot write " + temporary, err);
         }
+        // A write that takes nothing and reports no error would be retried forever.
+        if (n == 0)
+            abandon("cannot write " + temporary, ENOSPC);
         done += static_cast<std::size_t>(n);
     }
 

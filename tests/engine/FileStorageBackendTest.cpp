@@ -212,6 +212,26 @@ TEST_F(FileStorageBackendTest, ASaveThroughShortAndInterruptedCallsLeavesTheWhol
     }
 }
 
+// A write that takes no byte and reports no error (a device that makes no
+// progress) fails the save with the slot as it was, instead of retrying forever.
+TEST_F(FileStorageBackendTest, AWriteThatTakesNothingFailsTheSaveAndKeepsTheSlot) {
+    struct NoProgress : RecordingCalls {
+        ssize_t write(int fd, const void* buf, std::size_t) override {
+            return RecordingCalls::write(fd, buf, 0);
+        }
+    };
+    save(1);
+    auto calls = std::make_shared<NoProgress>();
+    StorageSlot slot("KMR_QZ3_01", backend(calls));
+    slot.set("a", 2);
+    std::string error;
+    EXPECT_FALSE(slot.flush(&error));
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(readBack(), StorageValue(1));
+    EXPECT_EQ(others(), std::vector<std::string>{});
+    EXPECT_EQ(calls->openDescriptors, std::set<int>{});
+}
+
 TEST_F(FileStorageBackendTest, WhatIsNotAFileInTheSlotsPlaceIsSetAsideAndTheGameStartsClean) {
     struct Case {
         const char* what;
