@@ -59,6 +59,11 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
         options->world.saveFolder ? options->world.saveFolder->string() : "(memory)";
     int status = 0;
     int failedSaves = 0;
+    // A run reads nothing back from the simulated native sides: were they to
+    // keep every call, a long script's memory would grow with its length.
+    options->world.sdk.keepRecords = false;
+    options->world.playGames.keepRecords = false;
+    options->world.gameCenter.keepRecords = false;
     try {
         sim::World world(options->world);
         Transcript transcript(world, sink);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -262,11 +263,16 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
         return {seen, "no link " + InputQuote::quoted(c.name) + " was opened"};
     }
     if (s == S::Trace) {
-        const auto& traces = transcript_.traces();
-        const bool seen = std::any_of(traces.begin(), traces.end(), [&](const std::string& t) {
-            return t.find(c.name) != std::string::npos;
-        });
-        return {seen, "no trace line contains " + InputQuote::quoted(c.name)};
+        const TraceHistory& traces = transcript_.traces();
+        const std::optional<bool> seen = traces.anyContains(c.name);
+        if (!seen)
+            // Failed, not guessed: the line asked for may have been among those let go.
+            return {false, "no kept trace line contains " + InputQuote::quoted(c.name) +
+                               ", and whether an older one did is not known (" +
+                               std::to_string(traces.letGo()) +
+                               " distinct lines were let go to keep the last " +
+                               std::to_string(traces.budget() >> 20) + " MiB)"};
+        return {*seen, "no trace line contains " + InputQuote::quoted(c.name)};
     }
     if (s == S::Save) {
         // The key and its list indexes: info[0], or a[1][2].

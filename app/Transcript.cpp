@@ -14,7 +14,7 @@ namespace app {
 Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), out_(out) {
     world_.loop().setTraceSink([this](std::string_view s) {
         // A check asks only whether some line holds a text: a line seen before adds nothing.
-        traces_.emplace(s);
+        traces_.record(s);
         line("trace  " + std::string(s));
     });
     world_.sound().setStartObserver([this](const engine::SoundChannel& c) {

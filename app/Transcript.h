@@ -7,10 +7,10 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/ObjectPaths.h"
+#include "app/TraceHistory.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/SoundChannel.h"
 #include "sim/World.h"
@@ -52,11 +52,12 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
 
     // Since the start of the run: game events dispatched of a type, successful
-    // and failed saves, and the distinct trace lines written (as traced).
+    // and failed saves, and the distinct trace lines written (as traced; the
+    // most recent within a budget, so that a long run's memory stays bounded).
     int events(const std::string& type) const;
     int saves() const { return saves_; }
     int failedSaves() const { return failedSaves_; }
-    const std::unordered_set<std::string>& traces() const { return traces_; }
+    const TraceHistory& traces() const { return traces_; }
     // Told of each failed save with its slot and reason (after its line).
     void setSaveFailureObserver(std::function<void(const std::string&, const std::string&)> o) {
         saveFailure_ = std::move(o);
@@ -91,7 +92,7 @@ private:
     std::map<std::string, int> events_;
     int saves_ = 0;
     int failedSaves_ = 0;
-    std::unordered_set<std::string> traces_;
+    TraceHistory traces_;
     std::function<void(const std::string&, const std::string&)> saveFailure_;
     bool keepLines_ = false;
     std::vector<std::string> lines_;

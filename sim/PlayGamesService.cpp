@@ -118,7 +118,7 @@ PlayGamesService::~PlayGamesService() {
 
 std::vector<std::string> PlayGamesService::callTexts(bool withLogNative) const {
     std::vector<std::string> texts;
-    for (const auto& c : calls_)
+    for (const auto& c : calls())
         if (withLogNative || c.name != "ffiLogNative")
             texts.push_back(describe(c));
     return texts;

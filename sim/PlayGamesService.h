@@ -8,14 +8,15 @@
 
 #include "engine/Json.h"
 #include "engine/NativeExtension.h"
+#include "sim/KeptRecord.h"
 
 namespace sim {
 
 // The play-games service's native side, simulated. It answers ffiIsSignedIn and
 // the player getters at once and every request through a status queued on the
 // loop, never inside the call. A request while signed out fails with
-// SIGN_IN_REQUIRED. Every call is recorded. The three views stay open until a
-// test or the runner closes them.
+// SIGN_IN_REQUIRED. Every call is recorded unless told not to. The three views
+// stay open until a test or the runner closes them.
 class PlayGamesService : public engine::NativeImplementation {
 public:
     // How a sign-in that is asked for ends.
@@ -68,6 +69,10 @@ public:
         // Request functions (requestFunctions()) whose every answer, while
         // signed in, is their failure status with INTERNAL_ERROR.
         std::set<std::string> failing;
+        // Every call and log line is kept for calls() and nativeLog(). A long
+        // run that reads neither turns this off, so that its memory does not
+        // grow with its length; reading them then throws std::logic_error.
+        bool keepRecords = true;
     };
     struct Call {
         std::string name;
@@ -87,14 +92,15 @@ public:
 
     engine::NativeValue call(const std::string& name, const engine::NativeArgs& args) override;
 
-    const std::vector<Call>& calls() const { return calls_; }
+    // The three throw std::logic_error while records are not kept (Config::keepRecords).
+    const std::vector<Call>& calls() const { return calls_.entries(); }
     // The calls in order as "name(arg, ...)", without ffiLogNative unless asked.
     // Texts are quoted, reals always show a point ("12.0"), integers do not.
     std::vector<std::string> callTexts(bool withLogNative = false) const;
     static std::string describe(const Call& call);
     void clearCalls() { calls_.clear(); }
     // Lines received through ffiLogNative.
-    const std::vector<std::string>& nativeLog() const { return nativeLog_; }
+    const std::vector<std::string>& nativeLog() const { return nativeLog_.entries(); }
 
     bool signedIn() const { return signedIn_; }
     void setSignInAnswer(SignInAnswer answer) { config_.signInAnswer = answer; }
@@ -144,8 +150,8 @@ private:
     bool signedIn_ = false;
     bool openViews_[3] = {false, false, false};
     std::string shownLeaderboard_;
-    std::vector<Call> calls_;
-    std::vector<std::string> nativeLog_;
+    KeptRecord<Call> calls_{config_.keepRecords, "the play-games service"};
+    KeptRecord<std::string> nativeLog_{config_.keepRecords, "the play-games service"};
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/SdkNativeSide.h"
 
+#include "sim/KeptRecord.h"
 #include "sim/NativeArgKinds.h"
 #include "sim/NativeArgReader.h"
 
@@ -19,8 +20,8 @@ using engine::NativeValue;
 struct SdkNativeSide::State {
     Settings settings;
     std::map<std::string, NativeValue> answers;
-    std::vector<SdkNativeCall> calls;
-    std::vector<std::string> nativeLog;
+    KeptRecord<SdkNativeCall> calls{settings.keepRecords, "the SDK's native side"};
+    KeptRecord<std::string> nativeLog{settings.keepRecords, "the SDK's native side"};
     std::weak_ptr<engine::EventDispatcher> context;
     // Ids, configuration, identity, pictures and analytics.
     SdkCallAnswers services;
@@ -138,9 +139,9 @@ NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeAr
         }
     } else if (name == "ffiCheckPrivacyPolicy") {
         if (settings.privacyPolicyAccepted) {
-            postConsent("PRIVACY_POLICY_STATUS", std::string("{\"accepted\":") +
-                                              (*settings.privacyPolicyAccepted ? "true" : "false") +
-                                              "}");
+            postConsent("PRIVACY_POLICY_STATUS",
+                        std::string("{\"accepted\":") +
+                            (*settings.privacyPolicyAccepted ? "true" : "false") + "}");
         }
     } else if (name == "ffiInit") {
         postAfterInit();
@@ -308,18 +309,18 @@ void SdkNativeSide::setConfigValues(const json::Value& values) {
 }
 
 const std::vector<SdkNativeCall>& SdkNativeSide::calls() const {
-    return state_->calls;
+    return state_->calls.entries();
 }
 
 std::vector<std::string> SdkNativeSide::callNames() const {
     std::vector<std::string> names;
-    for (const auto& c : state_->calls)
+    for (const auto& c : calls())
         names.push_back(c.name);
     return names;
 }
 
 const std::vector<std::string>& SdkNativeSide::nativeLog() const {
-    return state_->nativeLog;
+    return state_->nativeLog.entries();
 }
 
 void SdkNativeSide::clearRecords() {

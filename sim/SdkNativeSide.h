@@ -25,8 +25,8 @@ struct SdkNativeCall {
 // The publisher SDK's native side, simulated. While an object of this class
 // lives, it is the native side of the SDK's extension id: a context made for that
 // id talks to it. It answers every call at once, records every call with its
-// arguments (lines of ffiLogNative are kept apart), and posts its answers as
-// status events on the loop, never inside a call.
+// arguments (lines of ffiLogNative are kept apart) unless told not to, and
+// posts its answers as status events on the loop, never inside a call.
 class SdkNativeSide {
 public:
     // What the age gate answers.
@@ -62,6 +62,10 @@ public:
         // member removes the key), or null for the default alone. It answers
         // ffiGetConfigValue and ffiGetConfigAll.
         engine::json::Value remoteConfig;
+        // Every call and log line is kept for calls() and nativeLog(). A long
+        // run that reads neither turns this off, so that its memory does not
+        // grow with its length; reading them then throws std::logic_error.
+        bool keepRecords = true;
     };
 
     // Settings from a JSON text, for the runner and a person at it: any of
@@ -96,6 +100,7 @@ public:
     // key, as Settings::remoteConfig; std::invalid_argument for another value.
     void setConfigValues(const engine::json::Value& values);
 
+    // The three throw std::logic_error while records are not kept (Settings::keepRecords).
     const std::vector<SdkNativeCall>& calls() const;
     std::vector<std::string> callNames() const;
     // The texts sent to ffiLogNative, in order.

@@ -113,7 +113,8 @@ std::shared_ptr<engine::GameCenterClient> SimGameCenter::client() {
 }
 
 std::size_t SimGameCenter::countCalls(std::string_view name) const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const auto& c) {
+    const auto& calls = calls_.entries();
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [&](const auto& c) {
         return c.size() > name.size() && c.compare(0, name.size(), name) == 0 &&
                c[name.size()] == '(';
     }));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameCenterClient.h"
+#include "sim/KeptRecord.h"
 
 namespace sim {
 
@@ -30,6 +31,10 @@ public:
         Answer loadAchievements = Answer::Succeed;
         // Answer during the request call instead of on a later tick of the loop.
         bool answerWithinCall = false;
+        // Every call is kept for calls() and countCalls(). A long run that
+        // reads neither turns this off, so that its memory does not grow with
+        // its length; reading them then throws std::logic_error.
+        bool keepRecords = true;
     };
 
     SimGameCenter();
@@ -44,7 +49,7 @@ public:
 
     // Every call, in order, as "name(arg, ...)": "create()" for each hand-out of
     // the client, then the client's own operations, queries included.
-    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<std::string>& calls() const { return calls_.entries(); }
     std::size_t countCalls(std::string_view name) const;
     void clearCalls() { calls_.clear(); }
 
@@ -61,7 +66,7 @@ private:
     void answer(Answer how, const char* success, const char* failure);
 
     Config config_;
-    std::vector<std::string> calls_;
+    KeptRecord<std::string> calls_{config_.keepRecords, "the Game Center device"};
     std::shared_ptr<Client> client_;
 };
 

@@ -426,6 +426,31 @@ TEST_F(ScriptRunnerTest, ACheckShowsWhatItNamesBoundedAndEscaped) {
     EXPECT_EQ(ok.find('\x1b'), std::string::npos);
 }
 
+// A long run keeps only its most recent distinct trace lines: a check answers
+// from them where that is exact and fails where it cannot tell.
+TEST_F(ScriptRunnerTest, ATraceCheckPastTheKeptLinesFailsAsUnknownNeverAsHeld) {
+    world.loop().trace("early marker");
+    const std::string filler(4000, 'f');
+    const std::size_t n = TraceHistory::DEFAULT_BUDGET / filler.size() + 2;
+    for (std::size_t i = 0; i < n; ++i)
+        world.loop().trace(filler + std::to_string(i));
+    ASSERT_GT(transcript.traces().letGo(), 0u);
+    for (const std::string line :
+         {"expect trace \"early marker\"", "expect trace \"never written\"",
+          "wait until trace \"never written\" max 2"}) {
+        try {
+            run(line);
+            ADD_FAILURE() << "held: " << line;
+        } catch (const ExpectationFailed& e) {
+            EXPECT_NE(std::string(e.what()).find("is not known"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(fails("expect trace \"f" + std::to_string(n - 1) + "\""));
+    // A line written while a check waits for it is found, however many went before.
+    world.driver().post([this] { world.loop().trace("late line"); });
+    EXPECT_FALSE(fails("wait until trace \"late\" max 3"));
+}
+
 TEST_F(ScriptRunnerTest, WaitUntilStopsAtTheFrameTheCheckHoldsOrFailsAtItsMost) {
     // The button's frame steps once every frame from frame 1, up to 5.
     button->play();
