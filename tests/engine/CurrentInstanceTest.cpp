@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SoundMixer.h"
 #include "engine/Sprite.h"
+#include "tests/engine/Sentinel.h"
 
 namespace engine {
 namespace {
@@ -49,14 +50,7 @@ public:
     }
 };
 
-// Runs its function when destroyed: something a service's teardown destroys.
-struct Sentinel {
-    std::function<void()> fn;
-    ~Sentinel() {
-        if (fn)
-            fn();
-    }
-};
+using test_support::Sentinel;
 
 class SentinelSprite : public Sprite {
 public:
@@ -83,12 +77,11 @@ struct Service<EventLoop> {
     // A notice never delivered, and a per-frame listener, each holding a sentinel.
     static auto makeWithTeardown(std::function<void()> fn) {
         auto loop = make();
-        auto held = std::make_shared<Sentinel>(Sentinel{fn});
+        auto held = std::make_shared<Sentinel>(fn);
         loop->post([held] {});
         auto object = std::make_shared<EventDispatcher>();
-        object->addListener(
-            Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
-            [object, sentinel = std::make_shared<Sentinel>(Sentinel{fn})](Event&) {});
+        object->addListener(Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
+                            [object, sentinel = std::make_shared<Sentinel>(fn)](Event&) {});
         return loop;
     }
 };
@@ -103,9 +96,17 @@ struct Service<Runtime> {
     }
     static Runtime* current() { return Runtime::current(); }
     static void touch(Runtime& rt) { rt.stage().addChild(std::make_shared<Sprite>()); }
+    // A child of the stage (let go first), and what its members hold: a notice never
+    // delivered, a listener on the stage, a class of the library.
     static auto makeWithTeardown(std::function<void()> fn) {
         auto rt = make();
-        rt->stage().addChild(std::make_shared<SentinelSprite>(std::move(fn)));
+        rt->stage().addChild(std::make_shared<SentinelSprite>(fn));
+        rt->loop().post([held = std::make_shared<Sentinel>(fn)] {});
+        rt->stage().addListener("held", ListenerKey::tagged(nullptr, 1),
+                                [held = std::make_shared<Sentinel>(fn)](Event&) {});
+        rt->library().registerFactory("held", [held = std::make_shared<Sentinel>(fn)] {
+            return std::shared_ptr<MovieClip>();
+        });
         return rt;
     }
 };
@@ -117,7 +118,7 @@ struct Service<Library> {
     static void touch(Library& library) { library.loadManifestText(R"({"symbols":{}})", "t"); }
     static auto makeWithTeardown(std::function<void()> fn) {
         auto library = make();
-        library->registerFactory("held", [held = std::make_shared<Sentinel>(Sentinel{fn})] {
+        library->registerFactory("held", [held = std::make_shared<Sentinel>(fn)] {
             return std::shared_ptr<MovieClip>();
         });
         return library;
@@ -143,8 +144,7 @@ struct Service<SoundMixer> {
     static void touch(SoundMixer& mixer) { mixer.setVolume(0.5); }
     static auto makeWithTeardown(std::function<void()> fn) {
         auto mixer = make();
-        mixer->setStartObserver(
-            [held = std::make_shared<Sentinel>(Sentinel{fn})](const SoundChannel&) {});
+        mixer->setStartObserver([held = std::make_shared<Sentinel>(fn)](const SoundChannel&) {});
         return mixer;
     }
 };
@@ -156,8 +156,7 @@ struct Service<LinkOpener> {
     static void touch(LinkOpener& opener) { opener.open("https://example.com/"); }
     static auto makeWithTeardown(std::function<void()> fn) {
         auto opener = make();
-        opener->setObserver(
-            [held = std::make_shared<Sentinel>(Sentinel{fn})](const std::string&) {});
+        opener->setObserver([held = std::make_shared<Sentinel>(fn)](const std::string&) {});
         return opener;
     }
 };
@@ -255,6 +254,22 @@ TEST(CurrentInstanceTest, CurrentOnlyFromEnteringToLeaving) {
         EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
     }
     EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
+}
+
+TEST(CurrentInstanceTest, OneEnteredTwiceLeavesOnceAndIsNeverCurrentAfterIt) {
+    struct Thing {};
+    Thing a, b;
+    CurrentInstance<Thing> first(&a);
+    first.enter();
+    {
+        CurrentInstance<Thing> twice(&b);
+        twice.enter();
+        twice.enter();
+        EXPECT_EQ(CurrentInstance<Thing>::current(), &b);
+    }
+    EXPECT_EQ(CurrentInstance<Thing>::current(), &a);
+    first.leave();
+    EXPECT_EQ(CurrentInstance<Thing>::current(), nullptr);
 }
 
 TEST(CurrentInstanceTest, ALibraryThatFailsToLoadIsNotLeftCurrent) {
