@@ -15,6 +15,7 @@
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
 #include "engine/RegularFile.h"
+#include "engine/SecretMask.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -44,6 +45,24 @@ void addGameConsole(sim::PlayGamesService::Config& config) {
         a.state = GPGAchievementState::REVEALED;
         config.achievements.push_back(a);
     }
+}
+
+// The option parser's own message, with each argument (or its value after "=")
+// that it quotes and that may hold a secret withheld in its place, so that the
+// parser's words stay readable; what is left is masked and bounded as a whole.
+std::string parserMessage(std::string message, const std::vector<std::string>& args) {
+    for (const auto& arg : args) {
+        const auto eq = arg.find('=');
+        for (const std::string& word : {arg, eq == std::string::npos ? "" : arg.substr(eq + 1)}) {
+            if (word.empty() || !engine::SecretMask::spellsToken(word))
+                continue;
+            const std::string note = engine::SecretMask::withheld(word.size());
+            for (auto at = message.find(word); at != std::string::npos;
+                 at = message.find(word, at + note.size()))
+                message.replace(at, word.size(), note);
+        }
+    }
+    return engine::InputQuote::bounded(message, 300);
 }
 
 }  // namespace
@@ -384,8 +403,8 @@ std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int
         exitCode = cli.exit(e, out, err);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        // The message may quote an argument: bounded and escaped.
-        err << "game77: " << from << engine::InputQuote::bounded(e.what(), 300)
+        // The message may quote an argument: masked, bounded and escaped.
+        err << "game77: " << from << parserMessage(e.what(), args)
             << "\nRun with --help for more information.\n";
         exitCode = 2;
         return std::nullopt;

@@ -9,7 +9,6 @@
 #include "app/ObjectPaths.h"
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sim/World.h"
 
 namespace app {
@@ -350,8 +349,7 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         std::string error;
         if (!engine::json::tryParse(*c.level, &error))
             throw ScriptError(lineNumber, "the value of " + InputQuote::quoted(c.name) +
-                                              " is not JSON: " +
-                                              nativeextensions::sdk::LogMask::parseError(error));
+                                              " is not JSON: " + error);
         return c;
     }
     auto w = words(text, lineNumber);

@@ -17,7 +17,6 @@
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "game/game77.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 
 namespace app {
 
@@ -382,8 +381,7 @@ void ScriptRunner::device(const Command& c) {
             values.asObject()->set(c.name, engine::json::parse(*c.level));
             world_.updateRemoteConfig(values);
             // Masked before it is cut: a cut text may no longer show its keys.
-            text += " " + c.name + " " +
-                    InputQuote::bounded(nativeextensions::sdk::LogMask::text(*c.level));
+            text += " " + InputQuote::bounded(c.name) + " " + InputQuote::bounded(*c.level);
         } else if (c.key == "play-games") {
             if (c.name == "sign-out") {
                 world_.signOutOfPlayGames();

@@ -6,8 +6,8 @@
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
 #include "engine/MovieClip.h"
+#include "engine/SecretMask.h"
 #include "game/AllEvents.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 
 namespace app {
 
@@ -135,7 +135,7 @@ void Transcript::poll() {
 
     const auto& entries = world_.sdk().analytics().entries();
     for (; analyticsSeen_ < entries.size(); ++analyticsSeen_)
-        line("track  " + entries[analyticsSeen_].line());
+        line("track  " + engine::SecretMask::text(entries[analyticsSeen_].line()));
 
     // A sound muted or heard again (the game sets a new channel's volume
     // after starting it), and a sound that stopped.
@@ -161,9 +161,10 @@ void Transcript::line(const std::string& text) {
         out_ != nullptr && (only_.empty() || kind == "end" || only_.count(kind) > 0);
     if (!written && !keepLines_)
         return;  // a quiet run builds no line
-    // Whatever a line quotes from outside, no secret and no control byte is written.
+    // What a line quotes from outside was masked where it was put in; no
+    // control byte is written.
     std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " +
-                       engine::InputQuote::printable(nativeextensions::sdk::LogMask::raw(text));
+                       engine::InputQuote::printable(text);
     if (written)
         *out_ << full << '\n';
     if (keepLines_)

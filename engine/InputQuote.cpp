@@ -1,5 +1,7 @@
 #include "engine/InputQuote.h"
 
+#include "engine/SecretMask.h"
+
 namespace engine {
 
 namespace {
@@ -65,7 +67,7 @@ std::string escape(std::string_view text, std::size_t limit, bool line) {
 }  // namespace
 
 std::string InputQuote::bounded(std::string_view text, std::size_t limit) {
-    return escape(text, limit, false);
+    return escape(SecretMask::text(text), limit, false);
 }
 
 std::string InputQuote::printable(std::string_view text) {

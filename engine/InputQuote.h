@@ -6,18 +6,20 @@
 
 namespace engine {
 
-// Makes outside input safe to put in a message: at most `limit` bytes of the
-// input are shown (cut on a character boundary, with "..." and the full size
-// after a cut), and control bytes (C0, DEL and C1, the last also when written as
-// UTF-8) and bytes that are not well-formed UTF-8 are written as \n, \t, \r,
+// Makes outside input safe to put in a message: the input is shown only in the
+// form SecretMask lets it be (so no message that quotes it can show a secret),
+// at most `limit` bytes of that are shown (cut on a character boundary, with "..." and the full
+// size after a cut), and control bytes (C0, DEL and C1, the last also when written as UTF-8) and
+// bytes that are not well-formed UTF-8 are written as \n, \t, \r,
 // \\ or \xHH so that a message is one printable line.
 class InputQuote {
 public:
     static constexpr std::size_t defaultLimit = 120;
 
-    // The escaped, bounded text without quotes around it.
+    // The masked, escaped, bounded text without quotes around it.
     static std::string bounded(std::string_view text, std::size_t limit = defaultLimit);
-    // A whole line as it is written out (transcripts, trace lines): control bytes
+    // A whole line as it is written out (transcripts, trace lines), not masked:
+    // what it quotes from outside was masked where it was put in. Control bytes
     // and bytes that are not UTF-8 escaped as in bounded(), nothing cut, and a
     // backslash, a tab and newlines that end the line kept as they are, so that
     // text keeps its form; a newline with more after it is escaped, so that no

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/InputQuote.h"
 #include "engine/Json.h"
+#include "engine/SecretMask.h"
 
 namespace engine::json {
 
@@ -60,11 +60,17 @@ public:
         error_ = (what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
                      ? what.substr(close + 2)
                      : what;
-        // The library quotes the text it read last whole and raw (a long string or
-        // number, bytes that are not UTF-8); quote it bounded and escaped instead.
-        const std::string raw = "'" + lastToken + "'";
-        if (const auto at = error_.find(raw); at != std::string::npos)
-            error_.replace(at, raw.size(), InputQuote::quoted(lastToken));
+        // The library quotes the text it read last, whole and raw: it may be a
+        // secret, so no message shows it ("last read" is left out, any other
+        // quote has its length in its place). What the library expected stays.
+        const std::string lastRead = "; last read: '" + lastToken + "'";
+        const std::string quote = "'" + lastToken + "'";
+        if (const auto at = error_.find(lastRead); at != std::string::npos)
+            error_.erase(at, lastRead.size());
+        else if (const auto cut = error_.find("; last read: "); cut != std::string::npos)
+            error_.erase(cut);
+        else if (const auto q = error_.find(quote); !lastToken.empty() && q != std::string::npos)
+            error_.replace(q, quote.size(), SecretMask::withheld(lastToken.size()));
         return false;
     }
 

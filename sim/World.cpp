@@ -15,7 +15,6 @@
 #include "game/game77.h"
 #include "sdk/nativeextensions/ClassWideState.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
 
@@ -25,36 +24,6 @@ namespace {
 
 using engine::InputQuote;
 using engine::StorageValue;
-
-// The play-games side's codes: the wrapper's event types, and the code the
-// service raises for its all-leaderboards view.
-std::vector<std::string> playGamesCodes() {
-    using E = nativeextensions::gpg::events::GoogleGamesEvent;
-    return {E::SIGN_IN_SUCCEEDED,
-            E::SIGN_IN_FAILED,
-            E::SIGNED_OUT,
-            E::INCREMENT_ACHIEVEMENT_SUCCEEDED,
-            E::INCREMENT_ACHIEVEMENT_FAILED,
-            E::SET_ACHIEVEMENT_STEPS_SUCCEEDED,
-            E::SET_ACHIEVEMENT_STEPS_FAILED,
-            E::REVEAL_ACHIEVEMENT_SUCCEEDED,
-            E::REVEAL_ACHIEVEMENT_FAILED,
-            E::UNLOCK_ACHIEVEMENT_SUCCEEDED,
-            E::UNLOCK_ACHIEVEMENT_FAILED,
-            E::LOAD_ACHIEVEMENTS_SUCCEEDED,
-            E::LOAD_ACHIEVEMENTS_FAILED,
-            E::ACHIEVEMENTS_VIEW_DISMISSED,
-            E::SUBMIT_SCORE_SUCCEEDED,
-            E::SUBMIT_SCORE_FAILED,
-            E::LOAD_SCORES_SUCCEEDED,
-            E::LOAD_SCORES_FAILED,
-            E::LOAD_LEADERBOARD_METADATA_SUCCEEDED,
-            E::LOAD_LEADERBOARD_METADATA_FAILED,
-            E::LEADERBOARD_VIEW_DISMISSED,
-            "ALL_LEADERBOARDS_VIEW_DISMISSED",
-            E::LOAD_AUTH_TOKEN_SUCCEEDED,
-            E::LOAD_AUTH_TOKEN_FAILED};
-}
 
 const char* extensionName(World::Extension extension) {
     return extension == World::Extension::Sdk ? "sdk" : "gpg";
@@ -168,9 +137,8 @@ World::Extension World::extensionNamed(std::string_view name) {
 }
 
 const std::vector<std::string>& World::statusCodes(Extension extension) {
-    static const std::vector<std::string> playGames = playGamesCodes();
     return extension == Extension::Sdk ? nativeextensions::sdk::constants::SDKEvents::all()
-                                       : playGames;
+                                       : nativeextensions::gpg::events::GoogleGamesEvent::all();
 }
 
 void World::deliverStatus(Extension extension, const std::string& code,
@@ -200,8 +168,7 @@ engine::json::Value World::remoteConfigFromJson(std::string_view text) {
     std::string error;
     auto parsed = engine::json::tryParse(text, &error);
     if (!parsed)
-        throw std::invalid_argument("the remote configuration is not JSON: " +
-                                    nativeextensions::sdk::LogMask::parseError(error));
+        throw std::invalid_argument("the remote configuration is not JSON: " + error);
     if (!parsed->isObject())
         throw std::invalid_argument(
             "the remote configuration must be a JSON object of keys and values");

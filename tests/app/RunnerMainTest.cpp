@@ -7,9 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/Json.h"
 
 namespace app {
 namespace {
@@ -515,6 +518,73 @@ TEST_F(RunnerMainTest, NoValueFromOutsideStartsATranscriptLineOrShowsAToken) {
     EXPECT_NE(out.find("User's age is: 16\\n[999] save   FORGED\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("\n[999]"), std::string::npos) << out;
     EXPECT_EQ(count(out, "S3CRET"), 0) << out;
+}
+
+// Hostile levels built at random (seeded) go through the real outputs: the SDK's
+// and the play-games service's lines in the transcript's trace, the config echo
+// and the messages. However a line is decoded, no secret shows.
+TEST_F(RunnerMainTest, NoRandomHostileLevelShowsItsSecretAnywhere) {
+    std::mt19937 rng(27);
+    const auto pick = [&rng](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
+    static const char* const inner[] = {
+        R"({"token":"S3CRET"})",
+        R"({"authToken":"S3CRET","token":null})",
+        R"([{"n":1},{"idToken":{"v":"S3CRET"}}])",
+    };
+    static const char* const codes[] = {"status sdk PLAYER_DATA_UPDATED ",
+                                        "status gpg LOAD_AUTH_TOKEN_SUCCEEDED ", "config K ",
+                                        "expect trace ", "date "};
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30; ++i) {
+        std::string level = inner[pick(3)];
+        for (std::size_t depth = pick(7); depth > 0; --depth) {
+            engine::json::Value o = engine::json::Value::object();
+            o.asObject()->set(pick(2) ? "inventory" : "wallet", engine::json::Value(level));
+            level = engine::json::stringify(o);
+        }
+        switch (pick(4)) {
+            case 0:
+                level = level.substr(0, level.size() - 1 - pick(3));
+                break;
+            case 1:
+                for (auto at = level.find("\\\""); at != std::string::npos;
+                     at = level.find("\\\"", at + 6))
+                    level.replace(at, 2, "\\u0022");
+                break;
+            case 2:
+                level = "note " + level;
+                break;
+            default:
+                break;
+        }
+        lines.push_back(codes[pick(5)] + level);
+    }
+    // Each line runs alone: one that is refused ends its run.
+    for (const auto& line : lines) {
+        run({}, "wait 110\n" + line + "\nwait 1\n");
+        for (const std::string& shown : {out, err}) {
+            std::string decoded = shown;
+            for (int round = 0; round < 40; ++round) {
+                std::string next;
+                for (std::size_t k = 0; k < decoded.size(); ++k) {
+                    if (decoded[k] == '\\' && k + 5 < decoded.size() && decoded[k + 1] == 'u') {
+                        next += static_cast<char>(std::stoi(decoded.substr(k + 2, 4), nullptr, 16));
+                        k += 5;
+                    } else if (decoded[k] == '\\' && k + 1 < decoded.size()) {
+                        next += decoded[++k];
+                    } else {
+                        next += decoded[k];
+                    }
+                }
+                if (next == decoded)
+                    break;
+                decoded = next;
+            }
+            EXPECT_EQ(decoded.find("S3CRET"), std::string::npos) << line << "\n" << shown;
+        }
+    }
 }
 
 // What the runner keeps follows what its checks need, not the transcript's length.

@@ -48,22 +48,29 @@ TEST(JsonParse, ErrorMessageSaysWhereAndWhat) {
     EXPECT_EQ(error.find("[json.exception"), std::string::npos) << error;
 }
 
-TEST(JsonParse, ErrorMessageQuotesTheInputBoundedWithOddBytesEscaped) {
+TEST(JsonParse, ErrorMessageNeverQuotesTheInputButKeepsWhatWasExpected) {
     const std::string many(1 << 20, 'z');
-    const std::string cases[] = {
-        "[\"" + many,                            // the whole text was read as one token
-        "[\"\xff\xfe" + many + "\"]",            // not UTF-8
-        "[1" + std::string(1 << 16, '0') + "]",  // a number out of range
-        "\x01\x1b[2J" + many,                    // controls
+    const struct {
+        std::string text;
+        const char* kept;  // a part of the message that stays
+    } cases[] = {
+        {"[\"S3CRET" + many, "missing closing quote"},  // the whole text read as one token
+        {"[\"S3CRET\xff\xfe" + many + "\"]", "ill-formed UTF-8 byte"},
+        {"[1" + std::string(1 << 16, '0') + "]", "<withheld: 65537 bytes>"},  // out of range
+        {"\x01\x1b[2JS3CRET" + many, "invalid literal"},
+        {R"({"token":"S3CRET"} x)", "expected end of input"},
+        {R"({"token":S3CRET})", "invalid literal"},
     };
-    for (const auto& text : cases) {
+    for (const auto& c : cases) {
         std::string error;
-        ASSERT_FALSE(tryParse(text, &error));
+        ASSERT_FALSE(tryParse(c.text, &error));
         SCOPED_TRACE(error.substr(0, 300));
-        EXPECT_LT(error.size(), 400u);
-        EXPECT_NE(error.find('\''), std::string::npos);  // the input is quoted
-        for (unsigned char c : error)
-            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << int(c);
+        EXPECT_LT(error.size(), 200u);
+        EXPECT_EQ(error.find("S3CRET"), std::string::npos);
+        EXPECT_EQ(error.find("last read"), std::string::npos);
+        EXPECT_NE(error.find(c.kept), std::string::npos);
+        for (unsigned char ch : error)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << int(ch);
     }
 }
 

@@ -268,14 +268,15 @@ TEST_F(StatusDecoderTest, NoTokenReachesALogLineWhateverShapeItsLevelHas) {
     }
 }
 
-TEST_F(StatusDecoderTest, ATruncatedLevelIsLoggedMaskedAndItsParseErrorQuotesItMasked) {
+TEST_F(StatusDecoderTest, ATruncatedLevelIsWithheldAndItsParseErrorDoesNotQuoteIt) {
     status("REWARD_TOKEN_RECEIVED", R"({"token":"SECRETTOK2","rewardType":)");
     const auto lines = logLines();
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], R"(onExtStatus: REWARD_TOKEN_RECEIVED == {"token":"***","rewardType":)");
-    EXPECT_THAT(lines[1],
-                AllOf(::testing::StartsWith("Json parse error: parse error at line 1"),
-                      ::testing::EndsWith(R"( with input string: {"token":"***","rewardType":)")));
+    EXPECT_EQ(lines[0], "onExtStatus: REWARD_TOKEN_RECEIVED == <withheld: 35 bytes>");
+    EXPECT_EQ(lines[1],
+              "Json parse error: parse error at line 1, column 36: syntax error while parsing "
+              "value - unexpected end of input; expected '[', '{', or a literal with input "
+              "string: <withheld: 35 bytes>");
     EXPECT_EQ(lines[2], "onExtStatus REWARD_TOKEN_RECEIVED params: {}");
 }
 

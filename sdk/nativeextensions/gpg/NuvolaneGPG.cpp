@@ -9,10 +9,10 @@
 #include "engine/EventLoop.h"
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 
 namespace nativeextensions::gpg {
@@ -105,10 +105,10 @@ bool NuvolaneGPG::isSupported() {
 void NuvolaneGPG::Log(std::string_view msg) {
     if (!isSupported())
         return;
-    // Every line is masked here too: a secret that a caller's text carries is not logged.
+    // What a line quotes from outside was masked where it was put in.
     std::string line = TAG;
     line += ' ';
-    line += sdk::LogMask::raw(msg);
+    line += msg;
     engine::trace(line);
     LogNative(line);
 }
@@ -172,9 +172,13 @@ void NuvolaneGPG::handleStatus(const engine::StatusEvent& status) {
             payload = std::move(*decoded);
     }
 
-    // The code comes from the native side as it is: shown bounded and escaped.
-    const std::string shownCode = engine::InputQuote::bounded(code);
-    std::string line = "statusevent:" + shownCode + "/" + sdk::LogMask::level(level);
+    // The code comes from the native side as it is: one of the service's names
+    // is shown as it is, any other bounded and masked like all outside text.
+    const auto& known = GoogleGamesEvent::all();
+    const std::string shownCode = std::find(known.begin(), known.end(), code) != known.end()
+                                      ? code
+                                      : engine::InputQuote::bounded(code);
+    std::string line = "statusevent:" + shownCode + "/" + engine::SecretMask::level(level);
     if (logCallback_)
         logCallback_(line);
     Log(line);

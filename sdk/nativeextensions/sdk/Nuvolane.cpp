@@ -9,7 +9,7 @@
 #include "engine/Keyboard.h"
 #include "engine/ProgressEvent.h"
 #include "engine/Runtime.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/sdk/StatusDecoder.h"
 #include "sdk/nativeextensions/sdk/constants/DefaultTrackingEvents.h"
 #include "sdk/nativeextensions/sdk/data/dailybonus/NuvolaneDailyBonus.h"
@@ -180,8 +180,8 @@ bool Nuvolane::isSupported() {
 void Nuvolane::Log(const std::string& msg) {
     if (!isSupported())
         return;
-    // Every line is masked here too: a secret that a caller's text carries is not logged.
-    const std::string line = std::string(TAG) + " " + LogMask::raw(msg);
+    // What a line quotes from outside was masked where it was put in.
+    const std::string line = std::string(TAG) + " " + msg;
     traceLine(line);
     LogNative(line);
 }
@@ -237,14 +237,14 @@ void Nuvolane::OnKey(std::uint32_t keyCode) {
 
 void Nuvolane::OnInvokeEvent(const std::string& reason,
                              const std::optional<std::vector<std::string>>& arguments) {
-    Log("OnInvokeEvent reason: " + reason);
+    Log("OnInvokeEvent reason: " + engine::SecretMask::text(reason));
     if (!isiOS() || reason != "openUrl" || !arguments || arguments->empty())
         return;
     const std::string& link = arguments->front();
     if (link.find("is_weak_match=1") != std::string::npos)
         return;
     deeplinkUrlCached = link;
-    Log("Deeplink found, caching for processing after init: " + link);
+    Log("Deeplink found, caching for processing after init: " + engine::SecretMask::text(link));
 }
 
 // --- start-up and consent chain ---------------------------------------------
@@ -595,7 +595,7 @@ std::optional<std::vector<data::tieredevents::TieredEvent>> Nuvolane::GetAllTier
     const auto text = answer ? NativeCall::readText(*answer) : std::nullopt;
     if (!text)
         return std::nullopt;
-    Log(*text);
+    Log(engine::SecretMask::text(*text));
     std::vector<data::tieredevents::TieredEvent> events;
     for (const auto& e : data::convert::listElements(helpers::JSONHelper::JsonDecodeString(text)))
         events.push_back(data::tieredevents::TieredEvent::FromJSONObject(e));
@@ -608,7 +608,7 @@ std::optional<data::tieredevents::TieredEventProgress> Nuvolane::GetTieredEventP
     const auto text = answer ? NativeCall::readText(*answer) : std::nullopt;
     if (!text)
         return std::nullopt;
-    Log(*text);
+    Log(engine::SecretMask::text(*text));
     return data::tieredevents::TieredEventProgress::FromJSONString(text);
 }
 void Nuvolane::ShowTieredEventProgress(std::int32_t tieredEventId) {
@@ -627,7 +627,8 @@ void Nuvolane::onExtStatus(engine::StatusEvent& e) {
     // One failed status ends here, with one line: the app and later statuses go on.
     auto failed = [&](const std::string& what) {
         try {
-            Log("onExtStatus " + engine::InputQuote::bounded(e.code()) + " failed: " + what);
+            Log("onExtStatus " + engine::InputQuote::bounded(e.code()) +
+                " failed: " + engine::SecretMask::text(what));
         } catch (...) {
             // Only the native log is lost; the trace line is already written.
         }
@@ -659,7 +660,7 @@ void Nuvolane::stepPrivacyPolicy(const json::Value& payload) {
     RequestServerTime();
     if (deeplinkUrlCached) {
         const std::string link = *deeplinkUrlCached;
-        Log("Cached deeplink found, sending to iOS NuvolaneSDK: " + link);
+        Log("Cached deeplink found, sending to iOS NuvolaneSDK: " + engine::SecretMask::text(link));
         callNative("ffiDeeplinkReceivedHST", link);
         deeplinkUrlCached.reset();
     }
@@ -677,7 +678,7 @@ void Nuvolane::stepUserDataAvailable(const json::Value& payload) {
 
 void Nuvolane::stepPlayerDataUpdated(const json::Value& payload) {
     Log(std::string(TAG) +
-        " Player Data has been updated with data: " + LogMask::jsonText(payload));
+        " Player Data has been updated with data: " + engine::SecretMask::jsonText(payload));
     if (PlayerData)
         updatePlayerDataFrom(payload);
 }
@@ -686,7 +687,7 @@ void Nuvolane::stepUserDataMergeSuccessful(const json::Value& payload) {
     if (!PlayerData)
         return;
     Log(std::string(TAG) +
-        " Player Data has been updated with data: " + LogMask::jsonText(payload));
+        " Player Data has been updated with data: " + engine::SecretMask::jsonText(payload));
     updatePlayerDataFrom(payload);
 }
 
@@ -1138,7 +1139,7 @@ void Nuvolane::SendCustomEvent(const Text& eventName, const engine::json::Value&
     const std::string paramsText = engine::json::stringify(eventParams);
     // The native side gets the parameters as they are; the log line masks secrets.
     Log("Sending Custom Event: " + NativeCall::join(eventName) + ", " +
-        LogMask::jsonText(eventParams));
+        engine::SecretMask::jsonText(eventParams));
     callNative("ffiTrackEvent", nativeArg(eventName), paramsText);
 }
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/InputQuote.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.h"
 #include "sdk/nativeextensions/sdk/events/ads/AdAvailableEvent.h"
@@ -275,15 +275,17 @@ std::unique_ptr<engine::Event> StatusDecoder::build(const std::string& code,
 
 void StatusDecoder::handle(Nuvolane& facade, const std::string& code,
                            const std::optional<std::string>& level) {
-    // The code comes from the native side as it is: shown bounded and escaped.
-    const std::string shownCode = engine::InputQuote::bounded(code);
-    Nuvolane::Log("onExtStatus: " + shownCode + " == " + LogMask::level(level));
+    // The code comes from the native side as it is: one of the SDK's names is
+    // shown as it is, any other bounded and masked like all outside text.
+    const Row* row = find(code);
+    const std::string shownCode = row ? row->code : engine::InputQuote::bounded(code);
+    Nuvolane::Log("onExtStatus: " + shownCode + " == " + engine::SecretMask::level(level));
     engine::json::Value payload;
     if (level) {
         payload = helpers::JSONHelper::JsonDecodeString(level);
-        Nuvolane::Log("onExtStatus " + shownCode + " params: " + LogMask::jsonText(payload));
+        Nuvolane::Log("onExtStatus " + shownCode +
+                      " params: " + engine::SecretMask::jsonText(payload));
     }
-    const Row* row = find(code);
     if (!row)
         return;
     if (row->step)

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/NativeFunctionTable.h"
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "tests/sdk/SecretLevels.h"
 #include "tests/sdk/gpg/GpgFixture.h"
 
@@ -575,7 +575,7 @@ TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
     auto games = start(c, [&](const std::string& line) { callbackLines.push_back(line); });
     listen(*games, {GoogleGamesEvent::LOAD_AUTH_TOKEN_SUCCEEDED});
     games->loadAuthToken("openid");
-    // Other spellings of the member, and broken texts, are masked too.
+    // Other spellings of the member, and broken texts, are masked or withheld too.
     service().raise("LOAD_AUTH_TOKEN_SUCCEEDED",
                     std::string(R"({ "token" : "tok-SECRET-2\"x", "scope":"s" })"));
     service().raise("LOAD_AUTH_TOKEN_SUCCEEDED", std::string(R"({"\u0074oken":"tok-SECRET-3"})"));
@@ -595,8 +595,9 @@ TEST_F(GpgFixture, TheAuthTokenNeverReachesALogButReachesTheListener) {
     EXPECT_EQ(callbackLines[0], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***"})");
     EXPECT_EQ(callbackLines[1],
               R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***","scope":"s"})");
-    EXPECT_EQ(callbackLines[3], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***")");
-    EXPECT_EQ(callbackLines[4], R"(statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/{"token":"***")");
+    // A text cut short cannot be shown to hold no token: withheld whole.
+    EXPECT_EQ(callbackLines[3], "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/<withheld: 23 bytes>");
+    EXPECT_EQ(callbackLines[4], "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/<withheld: 22 bytes>");
 }
 
 // The same rule as the SDK's lines, on the same texts.
@@ -616,7 +617,7 @@ TEST_F(GpgFixture, NoTokenReachesALogLineWhateverShapeItsLevelHas) {
     for (std::size_t i = 0; i < callbackLines.size(); ++i) {
         const std::string& level = sdktest::secretLevels()[i];
         EXPECT_EQ(callbackLines[i],
-                  "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/" + sdk::LogMask::level(level));
+                  "statusevent:LOAD_AUTH_TOKEN_SUCCEEDED/" + engine::SecretMask::level(level));
     }
 }
 

@@ -43,4 +43,32 @@ std::string GoogleGamesEvent::toString() const {
     return formatToString("GPGEvent");
 }
 
+const std::vector<std::string>& GoogleGamesEvent::all() {
+    static const std::vector<std::string> codes = {SIGN_IN_SUCCEEDED,
+                                                   SIGN_IN_FAILED,
+                                                   SIGNED_OUT,
+                                                   INCREMENT_ACHIEVEMENT_SUCCEEDED,
+                                                   INCREMENT_ACHIEVEMENT_FAILED,
+                                                   SET_ACHIEVEMENT_STEPS_SUCCEEDED,
+                                                   SET_ACHIEVEMENT_STEPS_FAILED,
+                                                   REVEAL_ACHIEVEMENT_SUCCEEDED,
+                                                   REVEAL_ACHIEVEMENT_FAILED,
+                                                   UNLOCK_ACHIEVEMENT_SUCCEEDED,
+                                                   UNLOCK_ACHIEVEMENT_FAILED,
+                                                   LOAD_ACHIEVEMENTS_SUCCEEDED,
+                                                   LOAD_ACHIEVEMENTS_FAILED,
+                                                   ACHIEVEMENTS_VIEW_DISMISSED,
+                                                   SUBMIT_SCORE_SUCCEEDED,
+                                                   SUBMIT_SCORE_FAILED,
+                                                   LOAD_SCORES_SUCCEEDED,
+                                                   LOAD_SCORES_FAILED,
+                                                   LOAD_LEADERBOARD_METADATA_SUCCEEDED,
+                                                   LOAD_LEADERBOARD_METADATA_FAILED,
+                                                   LEADERBOARD_VIEW_DISMISSED,
+                                                   "ALL_LEADERBOARDS_VIEW_DISMISSED",
+                                                   LOAD_AUTH_TOKEN_SUCCEEDED,
+                                                   LOAD_AUTH_TOKEN_FAILED};
+    return codes;
+}
+
 }  // namespace nativeextensions::gpg::events

@@ -48,6 +48,10 @@ public:
     static constexpr const char* LOAD_AUTH_TOKEN_SUCCEEDED = "LOAD_AUTH_TOKEN_SUCCEEDED";
     static constexpr const char* LOAD_AUTH_TOKEN_FAILED = "LOAD_AUTH_TOKEN_FAILED";
 
+    // The codes the play-games side raises: every type above, and the code the
+    // service raises for its all-leaderboards view.
+    static const std::vector<std::string>& all();
+
     explicit GoogleGamesEvent(std::string type, bool bubbles = false, bool cancelable = false)
         : Event(std::move(type), bubbles, cancelable) {}
 

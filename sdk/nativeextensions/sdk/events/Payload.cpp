@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/SecretMask.h"
+
 #include "sdk/nativeextensions/sdk/data/Record.h"
 
 namespace nativeextensions::sdk::events {
@@ -46,7 +48,7 @@ json::Value Payload::value(const json::Value& payload, std::string_view key) {
 
 std::string Payload::logText(const json::Value& payload, std::string_view key) {
     const auto* v = member(payload, key);
-    return v ? engine::toText(*v) : "undefined";
+    return v ? engine::SecretMask::text(engine::toText(*v)) : "undefined";
 }
 
 }  // namespace nativeextensions::sdk::events

@@ -27,7 +27,8 @@ public:
     static engine::json::Value list(const engine::json::Value& payload, std::string_view key);
     // The member as decoded (null when absent).
     static engine::json::Value value(const engine::json::Value& payload, std::string_view key);
-    // How a member is written in log lines: absent "undefined", else its text form.
+    // How a member is written in log lines: absent "undefined", else its text
+    // form as SecretMask shows it.
     static std::string logText(const engine::json::Value& payload, std::string_view key);
 };
 

@@ -1,7 +1,6 @@
 #include "sdk/nativeextensions/sdk/helpers/JSONHelper.h"
 
 #include "engine/InputQuote.h"
-#include "sdk/nativeextensions/sdk/LogMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 
 namespace nativeextensions::sdk::helpers {
@@ -12,9 +11,9 @@ engine::json::Value JSONHelper::JsonDecodeString(const std::optional<std::string
     std::string error;
     if (auto v = engine::json::tryParse(*inString, &error))
         return *v;
-    // The input is outside text that did not parse: masked without parsing, bounded.
-    Nuvolane::Log("Json parse error: " + LogMask::parseError(error) +
-                  " with input string: " + engine::InputQuote::bounded(LogMask::raw(*inString)));
+    // The input is outside text that did not parse: shown only masked and bounded.
+    Nuvolane::Log("Json parse error: " + error +
+                  " with input string: " + engine::InputQuote::bounded(*inString));
     return engine::json::Value::object();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Json.h"
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 
 namespace nativeextensions::sdk::helpers {
@@ -91,7 +92,7 @@ std::string NativeCall::join(const engine::NativeValue& value) {
             } else if constexpr (std::is_same_v<V, bool>) {
                 return v ? "true" : "false";
             } else if constexpr (std::is_same_v<V, std::string>) {
-                return v;
+                return engine::SecretMask::text(v);
             } else {
                 return engine::numberToString(static_cast<double>(v));
             }
@@ -100,7 +101,7 @@ std::string NativeCall::join(const engine::NativeValue& value) {
 }
 
 std::string NativeCall::join(const Text& value) {
-    return value ? *value : "null";
+    return value ? engine::SecretMask::text(*value) : "null";
 }
 
 }  // namespace nativeextensions::sdk::helpers

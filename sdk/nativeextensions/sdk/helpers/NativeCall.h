@@ -50,7 +50,8 @@ public:
     // Bool-text: "true" in any letter case, or exactly "0"; false for anything else.
     static bool readBoolText(const engine::NativeValue& answer);
 
-    // Values joined into log lines: null as "null", booleans as true/false.
+    // Values joined into log lines: null as "null", booleans as true/false, a
+    // text as SecretMask shows it (it may have come from outside).
     static std::string join(const engine::NativeValue& value);
     static std::string join(const Text& value);
 

@@ -1,5 +1,6 @@
 #include "sdk/nativeextensions/sdk/helpers/playerdata/Inventory.h"
 
+#include "engine/SecretMask.h"
 #include "sdk/nativeextensions/sdk/Nuvolane.h"
 #include "sdk/nativeextensions/sdk/helpers/ObjectList.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The JSON text of a record list; a null list is written null.
 template <class R>
 std::string listText(const std::optional<std::vector<R>>& records) {
-    return json::stringify(data::field::write(records));
+    return engine::SecretMask::jsonText(data::field::write(records));
 }
 
 }  // namespace
