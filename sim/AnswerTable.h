@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,10 +35,14 @@ public:
         }
     }
 
-    // The handler of the name, or null when the side does not answer it.
-    Handler find(std::string_view name) const {
+    // The handler's answer, or nullopt when the side does not answer the name.
+    std::optional<engine::NativeValue> answer(Owner& owner, const std::string& name,
+                                              const engine::NativeArgs& args,
+                                              Extra... extra) const {
         auto it = handlers_.find(name);
-        return it == handlers_.end() ? nullptr : it->second;
+        if (it == handlers_.end())
+            return std::nullopt;
+        return it->second(owner, name, args, extra...);
     }
 
 private:

@@ -157,8 +157,8 @@ NativeValue PlayGamesService::call(const std::string& name, const NativeArgs& ar
 }
 
 NativeValue PlayGamesService::dispatch(const std::string& name, const NativeArgs& args) {
-    if (const auto handler = table().find(name))
-        return handler(*this, name, args);
+    if (auto served = table().answer(*this, name, args))
+        return *served;
     throw NativeCallError("unknown native function " + name);
 }
 

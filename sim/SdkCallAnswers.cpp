@@ -26,9 +26,7 @@ json::Value jsonOrNull(const std::optional<std::string>& s) {
 
 std::optional<NativeValue> SdkCallAnswers::answer(const std::string& name, const NativeArgs& args,
                                                   const Post& post) {
-    if (const auto handler = table().find(name))
-        return handler(*this, name, args, post);
-    return std::nullopt;
+    return table().answer(*this, name, args, post);
 }
 
 const SdkCallAnswers::Table& SdkCallAnswers::table() {

@@ -131,8 +131,8 @@ NativeValue SdkNativeSide::State::call(const std::string& name, const NativeArgs
 }
 
 NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeArgs& args) {
-    if (const auto handler = table().find(name))
-        return handler(*this, name, args);
+    if (auto own = table().answer(*this, name, args))
+        return *own;
     const auto poster = [this](const std::string& code, std::optional<std::string> level) {
         post(code, std::move(level));
     };

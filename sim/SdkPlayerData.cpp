@@ -56,6 +56,21 @@ json::Value textOrNull(const std::optional<std::string>& s) {
     return s ? json::Value(*s) : json::Value();
 }
 
+bool isCurrency(const json::Value& entry) {
+    const auto* type = entry.get("type");
+    return type && type->isString() && type->asString() == "CURRENCY";
+}
+
+// What a bought bundle or an opened gacha (idKey: its id) delivered.
+json::Value delivered(const char* idKey, std::int32_t id, json::Array currencies,
+                      json::Array items) {
+    auto updated = object();
+    updated.asObject()->set(idKey, id);
+    updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
+    updated.asObject()->set("items", json::Value::array(std::move(items)));
+    return updated;
+}
+
 // Posts a status with no level; the call answers null.
 NativeValue postOnly(const SdkPlayerData::Post& post, const char* code) {
     post(code, std::nullopt);
@@ -175,9 +190,7 @@ bool SdkPlayerData::changeItem(std::int32_t id, std::int32_t delta, json::Array&
 
 std::optional<NativeValue> SdkPlayerData::answer(const std::string& name, const NativeArgs& args,
                                                  const Post& post) {
-    if (const auto handler = table().find(name))
-        return handler(*this, name, args, post);
-    return std::nullopt;
+    return table().answer(*this, name, args, post);
 }
 
 const SdkPlayerData::Table& SdkPlayerData::table() {
@@ -343,11 +356,8 @@ const SdkPlayerData::Table& SdkPlayerData::table() {
              }
              if (const auto* contents = bundle->get("items"); contents && contents->isArray()) {
                  for (const auto& c : *contents->asArray()) {
-                     const auto* type = c.get("type");
-                     const bool isCurrency =
-                         type && type->isString() && type->asString() == "CURRENCY";
                      done = done &&
-                            (isCurrency
+                            (isCurrency(c)
                                  ? d.changeCurrency(intMember(c, "id"), intMember(c, "amount"),
                                                     currencies)
                                  : d.changeItem(intMember(c, "id"), intMember(c, "amount"), items));
@@ -360,11 +370,9 @@ const SdkPlayerData::Table& SdkPlayerData::table() {
                                "Cannot buy bundle " + std::to_string(bundleId) + ".");
                  return NativeValue{};
              }
-             auto updated = object();
-             updated.asObject()->set("bundleId", bundleId);
-             updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
-             updated.asObject()->set("items", json::Value::array(std::move(items)));
-             d.reportUpdate(post, textAt(args, 1), std::move(updated));
+             d.reportUpdate(
+                 post, textAt(args, 1),
+                 delivered("bundleId", bundleId, std::move(currencies), std::move(items)));
              return NativeValue{};
          }},
         {"ffiOpenGacha",
@@ -389,17 +397,12 @@ const SdkPlayerData::Table& SdkPlayerData::table() {
                  });
              json::Array currencies;
              json::Array items;
-             const auto* type = pick->get("type");
-             const bool isCurrency = type && type->isString() && type->asString() == "CURRENCY";
-             if (isCurrency)
+             if (isCurrency(*pick))
                  d.changeCurrency(intMember(*pick, "id"), intMember(*pick, "amount"), currencies);
              else
                  d.changeItem(intMember(*pick, "id"), intMember(*pick, "amount"), items);
-             auto updated = object();
-             updated.asObject()->set("gachaId", gachaId);
-             updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
-             updated.asObject()->set("items", json::Value::array(std::move(items)));
-             d.reportUpdate(post, textAt(args, 1), std::move(updated));
+             d.reportUpdate(post, textAt(args, 1),
+                            delivered("gachaId", gachaId, std::move(currencies), std::move(items)));
              return NativeValue{};
          }},
 
