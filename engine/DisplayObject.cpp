@@ -59,10 +59,6 @@ std::shared_ptr<EventDispatcher> DisplayObject::retain() {
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::resetForTests() {
-    g_instanceCounter = 0;
-}
-
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_ != nullptr)

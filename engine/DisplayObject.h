@@ -107,9 +107,6 @@ public:
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
 
-    // Restarts the numbering of default names.
-    static void resetForTests();
-
 protected:
     std::shared_ptr<EventDispatcher> retain() override;
 

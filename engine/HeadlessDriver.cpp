@@ -112,12 +112,7 @@ std::shared_ptr<DisplayObject> HeadlessDriver::pointerOn(const char* type, std::
         throw DriverError(std::string(type) + " on '" + object->path() + "' at " + describe(at) +
                           " would go to '" + target.path() + "'");
     }
-    const std::string_view kind = type;
-    if (kind == MouseEvent::MOUSE_DOWN)
-        return press(at);
-    if (kind == MouseEvent::MOUSE_UP)
-        return release(at);
-    return move(at);
+    return std::string_view(type) == MouseEvent::MOUSE_DOWN ? press(at) : release(at);
 }
 
 std::shared_ptr<DisplayObject> HeadlessDriver::pressOn(std::string_view path,
@@ -128,11 +123,6 @@ std::shared_ptr<DisplayObject> HeadlessDriver::pressOn(std::string_view path,
 std::shared_ptr<DisplayObject> HeadlessDriver::releaseOn(std::string_view path,
                                                          const DisplayObjectContainer* root) {
     return pointerOn(MouseEvent::MOUSE_UP, path, root);
-}
-
-std::shared_ptr<DisplayObject> HeadlessDriver::moveOn(std::string_view path,
-                                                      const DisplayObjectContainer* root) {
-    return pointerOn(MouseEvent::MOUSE_MOVE, path, root);
 }
 
 void HeadlessDriver::tapOn(std::string_view path, const DisplayObjectContainer* root) {

@@ -56,8 +56,6 @@ public:
                                            const DisplayObjectContainer* root = nullptr);
     std::shared_ptr<DisplayObject> releaseOn(std::string_view path,
                                              const DisplayObjectContainer* root = nullptr);
-    std::shared_ptr<DisplayObject> moveOn(std::string_view path,
-                                          const DisplayObjectContainer* root = nullptr);
     // pressOn then releaseOn.
     void tapOn(std::string_view path, const DisplayObjectContainer* root = nullptr);
 
@@ -79,7 +77,6 @@ public:
 
     // Collects trace output from now on (instead of printing it).
     const std::vector<std::string>& recordTrace();
-    const std::vector<std::string>& traceLines() const { return *trace_; }
 
     Runtime& runtime() { return rt_; }
 

@@ -334,10 +334,6 @@ void Library::registerFactory(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 
-bool Library::hasClass(std::string_view name) const {
-    return factories_.contains(name);
-}
-
 std::shared_ptr<MovieClip> Library::create(const std::string& name) const {
     const ClipSymbol* s = symbol(name);
     if (s == nullptr)

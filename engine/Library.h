@@ -71,7 +71,6 @@ public:
         registerFactory(name, [] { return std::make_shared<T>(); });
     }
     void registerFactory(const std::string& name, Factory factory);
-    bool hasClass(std::string_view name) const;
 
     // A new clip of the symbol, with its named children, standing on frame 1 after
     // the scripts of frame 1 ran (the children's first). Its class is the one bound

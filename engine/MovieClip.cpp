@@ -162,8 +162,4 @@ std::size_t MovieClip::liveClipCount() {
     return r.clips.size() - r.nulls;
 }
 
-void MovieClip::resetForTests() {
-    compactRegistry();
-}
-
 }  // namespace engine

@@ -71,8 +71,6 @@ public:
     static void advancePlayingClips();
     // Clips alive now (for tests).
     static std::size_t liveClipCount();
-    // Drops the bookkeeping of destroyed clips (live clips stay registered).
-    static void resetForTests();
 
 private:
     void enter(int frame);

@@ -58,7 +58,6 @@ public:
     SoundMixer& sound() { return *sound_; }
     LinkOpener& links() { return *links_; }
     Stage& stage() { return *stage_; }
-    const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
     Application& application() { return *application_; }
     DeviceInfo& device() { return device_; }
     const DeviceInfo& device() const { return device_; }

@@ -143,49 +143,52 @@ void game77::start() {
     auto& runtime = engine::Runtime::require();
     auto& stage = runtime.stage();
 
-    // 1. The save slot; its lists stay empty until it is read.
+    // The save slot; its lists stay empty until it is read below.
     polschetchik = engine::LocalStorage::require().open(SLOT_NAME);
     _info.clear();
     _scores.clear();
-    // 2. The root's one frame stops.
+    // The root's one frame stops.
     stop();
-    // 3. Release leaderboard ids.
+    // Release leaderboard ids.
     KWOT_TEST = false;
     P::TEST_OR_FINAL(KWOT_TEST);
-    // 4. Stage settings.
+    // Stage settings.
     stage.setShowDefaultContextMenu(false);
     stage.setFrameRate(FRAME_RATE);
     stage.setQuality(engine::Stage::QUALITY_HIGH);
     stage.setStageFocusRect(false);
-    // 5. Android by the engine's version string; anything else is treated as iOS.
+    // Android by the engine's version string; anything else is treated as iOS.
     IOS_BOO = runtime.device().version.substr(0, 3) != "AND";
-    // 6. The three layers, each drawn above the one before.
+    // The three layers, each drawn above the one before.
     _camera = addChild(std::make_shared<engine::Sprite>());
     _camera2 = addChild(std::make_shared<engine::Sprite>());
     _camera3 = addChild(std::make_shared<engine::Sprite>());
-    // 7.
+    // The screen-shape class (from the full-screen size) that the screens read.
     P::CHANGE_DIMENSIONS_IN_GAME(stage.fullScreenWidth(), stage.fullScreenHeight());
-    // 8.
+    // Progress, options and scores from the save slot.
     readSlot();
-    // 9.
+    // Leaving and coming back to the app silences and restores the game.
     stage.addEventListener(Event::DEACTIVATE, this, &game77::deactivateAll);
     stage.addEventListener(Event::ACTIVATE, this, &game77::activateALL);
     listenedStage_ = stage.weak_from_this();
-    // 10-14.
+    // The class-wide start-up: the platform flag the rest reads, the all-lost
+    // mark from the loaded slot, the icon chain's listeners, the SDK's consent
+    // chain, the date switch.
     P::IS_IOS = IOS_BOO;
     P::TEST_LOOSE_PRESTART();
     SSYLKI::attachListeners();
     AllReklama::INITIALISATION();
     SSYLKI::KOSTRY_RIABIN();
-    // 15.
+    // Once the SDK's consent chain is done, the social services and the scores start.
     addEventListener(ENTER_FRAME, this, &game77::renderAcceptStatus);
-    // 16.
+    // The back key, on Android only.
     if (!P::IS_IOS) {
         runtime.application().addEventListener(engine::KeyboardEvent::KEY_DOWN, this,
                                                &game77::keydown);
         listenedApplication_ = runtime.application().weak_from_this();
     }
-    // 17, 18.
+    // Last, the build's start-up hook (empty in this build) and the splash clip,
+    // which gives way to the menu once its time is up and consent is settled.
     All_Constants::PRESTART_CHANGES();
     LOGO_GRONDA();
 }

@@ -13,6 +13,7 @@
 #include "sdk/nativeextensions/gpg/GPGScoreOrder.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
 #include "sdk/nativeextensions/gpg/NuvolaneGPG.h"
+#include "sim/AnswerTable.h"
 #include "sim/NativeArgKinds.h"
 
 namespace sim {
@@ -156,78 +157,137 @@ NativeValue PlayGamesService::call(const std::string& name, const NativeArgs& ar
 }
 
 NativeValue PlayGamesService::dispatch(const std::string& name, const NativeArgs& args) {
-    if (name == "ffiLogNative") {
-        nativeLog_.push_back(textArg(name, args, 0));
-    } else if (name == "ffiIsSignedIn") {
-        return signedIn_;
-    } else if (name == "ffiInitGPG") {
-        std::int32_t autoSignIn = intArg(name, args, 0);
-        boolArg(name, args, 1);
-        if (autoSignIn == 1)
-            signInFlow();
-    } else if (name == "ffiSignIn") {
-        signInFlow();
-    } else if (name == "ffiSignOut") {
-        if (signedIn_)
-            signOutFromService();
-    } else if (name == "ffiGetCurrentPlayerId") {
-        return signedIn_ ? config_.player.id : std::string();
-    } else if (name == "ffiGetCurrentPlayerName") {
-        return signedIn_ ? config_.player.name : std::string();
-    } else if (name == "ffiGetCurrentPlayerIconImageUrl") {
-        return signedIn_ ? config_.player.iconImageUrl : std::string();
-    } else if (name == "ffiGetCurrentPlayerHiResImageUrl") {
-        return signedIn_ ? config_.player.hiResImageUrl : std::string();
-    } else if (name == "ffiIncrementAchievement" || name == "ffiSetAchievementSteps" ||
-               name == "ffiRevealAchievement" || name == "ffiUnlockAchievement") {
-        changeAchievement(name, args);
-    } else if (name == "ffiLoadAchievements") {
-        intArg(name, args, 0);
-        boolArg(name, args, 1);
-        if (!signedIn_) {
-            fail("LOAD_ACHIEVEMENTS_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
-        } else if (failing(name)) {
-            fail("LOAD_ACHIEVEMENTS_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
-        } else {
-            Value list = Value::array();
-            for (const auto& a : config_.achievements)
-                list.asArray()->push_back(objectWith({{"achievementId", a.id},
-                                                      {"currentSteps", a.currentSteps},
-                                                      {"description", a.description},
-                                                      {"lastUpdated", a.lastUpdated},
-                                                      {"name", a.name},
-                                                      {"state", a.state},
-                                                      {"totalSteps", a.totalSteps},
-                                                      {"type", a.type}}));
-            answer("LOAD_ACHIEVEMENTS_SUCCEEDED", objectWith({{"achievements", list}}));
-        }
-    } else if (name == "ffiShowAchievements") {
-        show(View::Achievements, {});
-    } else if (name == "ffiShowLeaderboard") {
-        show(View::Leaderboard, textArg(name, args, 0));
-    } else if (name == "ffiShowAllLeaderboards") {
-        show(View::AllLeaderboards, {});
-    } else if (name == "ffiSubmitScore") {
-        submitScore(args);
-    } else if (name == "ffiLoadTopScores" || name == "ffiLoadPlayerCenteredScores") {
-        loadScores(name, args);
-    } else if (name == "ffiLoadLeaderboardMetadata") {
-        loadLeaderboardMetadata(args);
-    } else if (name == "ffiLoadGamesAuthToken") {
-        std::string scopes = textArg(name, args, 0);
-        if (!signedIn_) {
-            fail("LOAD_AUTH_TOKEN_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
-        } else if (failing(name)) {
-            fail("LOAD_AUTH_TOKEN_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
-        } else if (scopes.empty()) {
-            fail("LOAD_AUTH_TOKEN_FAILED", DEVELOPER_ERROR, "No scopes given.");
-        } else {
-            answer("LOAD_AUTH_TOKEN_SUCCEEDED", objectWith({{"token", config_.authToken}}));
-        }
-    } else {
-        throw NativeCallError("unknown native function " + name);
-    }
-    return {};
+    if (auto served = table().answer(*this, name, args))
+        return *served;
+    throw NativeCallError("unknown native function " + name);
+}
+
+const AnswerTable<PlayGamesService>& PlayGamesService::table() {
+    using Self = PlayGamesService;
+    using Name = const std::string&;
+    using Args = const NativeArgs&;
+    constexpr auto signIn = [](Self& s, Name, Args) {
+        s.signInFlow();
+        return NativeValue{};
+    };
+    constexpr auto changeAchievement = [](Self& s, Name name, Args args) {
+        s.changeAchievement(name, args);
+        return NativeValue{};
+    };
+    constexpr auto loadScores = [](Self& s, Name name, Args args) {
+        s.loadScores(name, args);
+        return NativeValue{};
+    };
+    static const AnswerTable<Self> table{
+        {"ffiLogNative",
+         [](Self& s, Name name, Args args) {
+             s.nativeLog_.push_back(textArg(name, args, 0));
+             return NativeValue{};
+         }},
+        {"ffiIsSignedIn", [](Self& s, Name, Args) { return NativeValue(s.signedIn_); }},
+        {"ffiInitGPG",
+         [](Self& s, Name name, Args args) {
+             std::int32_t autoSignIn = intArg(name, args, 0);
+             boolArg(name, args, 1);
+             if (autoSignIn == 1)
+                 s.signInFlow();
+             return NativeValue{};
+         }},
+        {"ffiSignIn", signIn},
+        {"ffiSignOut",
+         [](Self& s, Name, Args) {
+             if (s.signedIn_)
+                 s.signOutFromService();
+             return NativeValue{};
+         }},
+        // The player getters answer "" while signed out.
+        {"ffiGetCurrentPlayerId",
+         [](Self& s, Name, Args) {
+             return NativeValue(s.signedIn_ ? s.config_.player.id : std::string());
+         }},
+        {"ffiGetCurrentPlayerName",
+         [](Self& s, Name, Args) {
+             return NativeValue(s.signedIn_ ? s.config_.player.name : std::string());
+         }},
+        {"ffiGetCurrentPlayerIconImageUrl",
+         [](Self& s, Name, Args) {
+             return NativeValue(s.signedIn_ ? s.config_.player.iconImageUrl : std::string());
+         }},
+        {"ffiGetCurrentPlayerHiResImageUrl",
+         [](Self& s, Name, Args) {
+             return NativeValue(s.signedIn_ ? s.config_.player.hiResImageUrl : std::string());
+         }},
+        {"ffiIncrementAchievement", changeAchievement},
+        {"ffiSetAchievementSteps", changeAchievement},
+        {"ffiRevealAchievement", changeAchievement},
+        {"ffiUnlockAchievement", changeAchievement},
+        {"ffiLoadAchievements",
+         [](Self& s, Name name, Args args) {
+             intArg(name, args, 0);
+             boolArg(name, args, 1);
+             if (!s.signedIn_) {
+                 s.fail("LOAD_ACHIEVEMENTS_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
+             } else if (s.failing(name)) {
+                 s.fail("LOAD_ACHIEVEMENTS_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
+             } else {
+                 Value list = Value::array();
+                 for (const auto& a : s.config_.achievements)
+                     list.asArray()->push_back(objectWith({{"achievementId", a.id},
+                                                           {"currentSteps", a.currentSteps},
+                                                           {"description", a.description},
+                                                           {"lastUpdated", a.lastUpdated},
+                                                           {"name", a.name},
+                                                           {"state", a.state},
+                                                           {"totalSteps", a.totalSteps},
+                                                           {"type", a.type}}));
+                 s.answer("LOAD_ACHIEVEMENTS_SUCCEEDED", objectWith({{"achievements", list}}));
+             }
+             return NativeValue{};
+         }},
+        {"ffiShowAchievements",
+         [](Self& s, Name, Args) {
+             s.show(View::Achievements, {});
+             return NativeValue{};
+         }},
+        {"ffiShowLeaderboard",
+         [](Self& s, Name name, Args args) {
+             s.show(View::Leaderboard, textArg(name, args, 0));
+             return NativeValue{};
+         }},
+        {"ffiShowAllLeaderboards",
+         [](Self& s, Name, Args) {
+             s.show(View::AllLeaderboards, {});
+             return NativeValue{};
+         }},
+        {"ffiSubmitScore",
+         [](Self& s, Name, Args args) {
+             s.submitScore(args);
+             return NativeValue{};
+         }},
+        {"ffiLoadTopScores", loadScores},
+        {"ffiLoadPlayerCenteredScores", loadScores},
+        {"ffiLoadLeaderboardMetadata",
+         [](Self& s, Name, Args args) {
+             s.loadLeaderboardMetadata(args);
+             return NativeValue{};
+         }},
+        {"ffiLoadGamesAuthToken",
+         [](Self& s, Name name, Args args) {
+             std::string scopes = textArg(name, args, 0);
+             if (!s.signedIn_) {
+                 s.fail("LOAD_AUTH_TOKEN_FAILED", SIGN_IN_REQUIRED, "Not signed in.");
+             } else if (s.failing(name)) {
+                 s.fail("LOAD_AUTH_TOKEN_FAILED", INTERNAL_ERROR, SIMULATED_FAILURE);
+             } else if (scopes.empty()) {
+                 s.fail("LOAD_AUTH_TOKEN_FAILED", DEVELOPER_ERROR, "No scopes given.");
+             } else {
+                 s.answer("LOAD_AUTH_TOKEN_SUCCEEDED",
+                          objectWith({{"token", s.config_.authToken}}));
+             }
+             return NativeValue{};
+         }},
+    };
+    return table;
 }
 
 void PlayGamesService::signInFlow() {

@@ -8,6 +8,7 @@
 
 #include "engine/Json.h"
 #include "engine/NativeExtension.h"
+#include "sim/AnswerTable.h"
 #include "sim/KeptRecord.h"
 
 namespace sim {
@@ -131,6 +132,7 @@ public:
 
 private:
     engine::NativeValue dispatch(const std::string& name, const engine::NativeArgs& args);
+    static const AnswerTable<PlayGamesService>& table();
     void signInFlow();
     void answer(const std::string& code, const engine::json::Value& payload);
     void fail(const std::string& code, std::int32_t errorId, const std::string& message,

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/NativeExtension.h"
 #include "sim/AnalyticsLog.h"
+#include "sim/AnswerTable.h"
 #include "sim/PictureService.h"
 
 namespace sim {
@@ -28,12 +29,11 @@ public:
     const AnalyticsLog& analytics() const { return analytics_; }
     PictureService& pictures() { return pictures_; }
     bool loggedIn() const { return loggedIn_; }
-    // Whether ffiIsAdAvailable answers "true" for every ad type.
-    void setAdsAvailable(bool available) { adsAvailable_ = available; }
 
 private:
-    std::optional<engine::NativeValue> firebaseValue(const std::string& name,
-                                                     const std::optional<std::string>& key) const;
+    using Table = AnswerTable<SdkCallAnswers, const Post&>;
+    static const Table& table();
+    engine::NativeValue firebaseValue(const std::optional<std::string>& key) const;
 
     AnalyticsLog analytics_;
     PictureService pictures_;
@@ -43,7 +43,6 @@ private:
     std::optional<std::string> publicGameState_;
     engine::json::Value firebaseDefaults_;
     bool loggedIn_ = false;
-    bool adsAvailable_ = false;
 };
 
 }  // namespace sim

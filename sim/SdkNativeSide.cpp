@@ -1,5 +1,6 @@
 #include "sim/SdkNativeSide.h"
 
+#include "sim/AnswerTable.h"
 #include "sim/KeptRecord.h"
 #include "sim/NativeArgKinds.h"
 #include "sim/NativeArgReader.h"
@@ -76,7 +77,9 @@ struct SdkNativeSide::State {
     }
 
     NativeValue call(const std::string& name, const NativeArgs& args);
+    // Answers the calls this side serves itself, then hands the rest to its parts.
     NativeValue answer(const std::string& name, const NativeArgs& args);
+    static const AnswerTable<State>& table();
     void postAfterInit();
     std::optional<std::string> configValue(const std::string& key) const;
     std::optional<std::string> configAll() const;
@@ -129,49 +132,68 @@ NativeValue SdkNativeSide::State::call(const std::string& name, const NativeArgs
 }
 
 NativeValue SdkNativeSide::State::answer(const std::string& name, const NativeArgs& args) {
-    if (name == "ffiCheckAgeGate") {
-        if (const auto& gate = settings.ageGate) {
-            auto payload = json::Value::object();
-            payload.asObject()->set("passed", gate->passed);
-            payload.asObject()->set("age", gate->age ? json::Value(*gate->age) : json::Value());
-            payload.asObject()->set("checkPrivacyPolicy", gate->checkPrivacyPolicy);
-            postConsent("AGE_GATE_STATUS", json::stringify(payload));
-        }
-    } else if (name == "ffiCheckPrivacyPolicy") {
-        if (settings.privacyPolicyAccepted) {
-            postConsent("PRIVACY_POLICY_STATUS",
-                        std::string("{\"accepted\":") +
-                            (*settings.privacyPolicyAccepted ? "true" : "false") + "}");
-        }
-    } else if (name == "ffiInit") {
-        postAfterInit();
-    } else if (name == "ffiRequestServerTime") {
-        if (settings.serverTime) {
-            post("SERVER_TIME_REQUEST_SUCCESS",
-                 "{\"serverTime\":" + engine::numberToString(*settings.serverTime) + "}");
-        } else {
-            post(
-                "SERVER_TIME_REQUEST_FAILED",
-                R"({"id":1,"name":"ServerTimeError","message":"The server time is not available."})");
-        }
-    } else if (name == "ffiGetUserId" || name == "ffiGetNuvolaneUserId") {
-        return text(settings.userId);
-    } else if (name == "ffiGetDeviceId") {
-        return text(settings.deviceId);
-    } else if (name == "ffiGetConfigValue") {
-        return text(configValue(textArg(args, 0)));
-    } else if (name == "ffiGetConfigAll") {
-        return text(configAll());
-    } else {
-        const auto poster = [this](const std::string& code, std::optional<std::string> level) {
-            post(code, std::move(level));
-        };
-        if (auto served = services.answer(name, args, poster))
-            return *served;
-        if (auto served = playerData.answer(name, args, poster))
-            return *served;
-    }
+    if (auto own = table().answer(*this, name, args))
+        return *own;
+    const auto poster = [this](const std::string& code, std::optional<std::string> level) {
+        post(code, std::move(level));
+    };
+    if (auto served = services.answer(name, args, poster))
+        return *served;
+    if (auto served = playerData.answer(name, args, poster))
+        return *served;
     return {};
+}
+
+const AnswerTable<SdkNativeSide::State>& SdkNativeSide::State::table() {
+    using Name = const std::string&;
+    using Args = const NativeArgs&;
+    constexpr auto userId = [](State& s, Name, Args) { return text(s.settings.userId); };
+    static const AnswerTable<State> table{
+        {"ffiCheckAgeGate",
+         [](State& s, Name, Args) {
+             if (const auto& gate = s.settings.ageGate) {
+                 auto payload = json::Value::object();
+                 payload.asObject()->set("passed", gate->passed);
+                 payload.asObject()->set("age",
+                                         gate->age ? json::Value(*gate->age) : json::Value());
+                 payload.asObject()->set("checkPrivacyPolicy", gate->checkPrivacyPolicy);
+                 s.postConsent("AGE_GATE_STATUS", json::stringify(payload));
+             }
+             return NativeValue{};
+         }},
+        {"ffiCheckPrivacyPolicy",
+         [](State& s, Name, Args) {
+             if (const auto& accepted = s.settings.privacyPolicyAccepted) {
+                 s.postConsent("PRIVACY_POLICY_STATUS", std::string("{\"accepted\":") +
+                                                            (*accepted ? "true" : "false") + "}");
+             }
+             return NativeValue{};
+         }},
+        {"ffiInit",
+         [](State& s, Name, Args) {
+             s.postAfterInit();
+             return NativeValue{};
+         }},
+        {"ffiRequestServerTime",
+         [](State& s, Name, Args) {
+             if (s.settings.serverTime) {
+                 s.post("SERVER_TIME_REQUEST_SUCCESS",
+                        "{\"serverTime\":" + engine::numberToString(*s.settings.serverTime) + "}");
+             } else {
+                 s.post(
+                     "SERVER_TIME_REQUEST_FAILED",
+                     R"({"id":1,"name":"ServerTimeError","message":"The server time is not available."})");
+             }
+             return NativeValue{};
+         }},
+        {"ffiGetUserId", userId},
+        {"ffiGetNuvolaneUserId", userId},
+        {"ffiGetDeviceId", [](State& s, Name, Args) { return text(s.settings.deviceId); }},
+        {"ffiGetConfigValue",
+         [](State& s, Name, Args args) { return text(s.configValue(textArg(args, 0))); }},
+        {"ffiGetConfigAll", [](State& s, Name, Args) { return text(s.configAll()); }},
+    };
+    return table;
 }
 
 void SdkNativeSide::State::postAfterInit() {

@@ -56,6 +56,27 @@ json::Value textOrNull(const std::optional<std::string>& s) {
     return s ? json::Value(*s) : json::Value();
 }
 
+bool isCurrency(const json::Value& entry) {
+    const auto* type = entry.get("type");
+    return type && type->isString() && type->asString() == "CURRENCY";
+}
+
+// What a bought bundle or an opened gacha (idKey: its id) delivered.
+json::Value delivered(const char* idKey, std::int32_t id, json::Array currencies,
+                      json::Array items) {
+    auto updated = object();
+    updated.asObject()->set(idKey, id);
+    updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
+    updated.asObject()->set("items", json::Value::array(std::move(items)));
+    return updated;
+}
+
+// Posts a status with no level; the call answers null.
+NativeValue postOnly(const SdkPlayerData::Post& post, const char* code) {
+    post(code, std::nullopt);
+    return NativeValue{};
+}
+
 // Copies an object's members into a new object (the catalog stays untouched).
 json::Value copyOf(const json::Value& v) {
     auto out = object();
@@ -169,88 +190,82 @@ bool SdkPlayerData::changeItem(std::int32_t id, std::int32_t delta, json::Array&
 
 std::optional<NativeValue> SdkPlayerData::answer(const std::string& name, const NativeArgs& args,
                                                  const Post& post) {
-    // Reading.
-    if (name == "ffiGetNuvolaneGameData")
-        return NativeValue(json::stringify(catalog_));
-    if (name == "ffiGetWallet")
-        return NativeValue(json::stringify(wallet_));
-    if (name == "ffiGetInventory")
-        return NativeValue(json::stringify(inventory_));
+    return table().answer(*this, name, args, post);
+}
+
+const SdkPlayerData::Table& SdkPlayerData::table() {
+    using Self = SdkPlayerData;
+    using Name = const std::string&;
+    using Args = const NativeArgs&;
+    // A call that only answers null.
+    constexpr auto none = [](Self&, Name, Args, const Post&) { return NativeValue{}; };
+    // Calls of what the simulation has none of: a status that says so.
+    constexpr auto noPromotions = [](Self&, Name, Args, const Post& post) {
+        return postOnly(post, "PROMOTIONS_NOT_AVAILABLE");
+    };
+    constexpr auto noDailyBonus = [](Self&, Name, Args, const Post& post) {
+        return postOnly(post, "DAILY_BONUS_NOT_AVAILABLE");
+    };
+    constexpr auto noSplashScreen = [](Self&, Name, Args, const Post& post) {
+        return postOnly(post, "SPLASH_SCREEN_NOT_AVAILABLE");
+    };
+    constexpr auto noLiveEvent = [](Self&, Name, Args, const Post& post) {
+        return postOnly(post, "LIVE_EVENT_NOT_AVAILABLE");
+    };
+    constexpr auto noTieredEvents = [](Self&, Name, Args, const Post& post) {
+        return postOnly(post, "TIERED_EVENTS_NOT_AVAILABLE");
+    };
+    constexpr auto emptyList = [](Self&, Name, Args, const Post&) {
+        return NativeValue(std::string("[]"));
+    };
 
     // Wallet and inventory changes.
-    const bool currency =
-        name == "ffiAddCurrencyToWallet" || name == "ffiSubtractCurrencyFromWallet";
-    const bool item = name == "ffiAddItemToInventory" || name == "ffiSubtractItemFromInventory";
-    if (currency || item) {
+    constexpr auto changeCount = [](Self& d, Name name, Args args, const Post& post) {
+        const bool currency =
+            name == "ffiAddCurrencyToWallet" || name == "ffiSubtractCurrencyFromWallet";
         const bool subtract = name.find("Subtract") != std::string::npos;
         const std::int32_t id = intAt(args, 0);
         const std::int64_t amount = intAt(args, 1);
         json::Array changed;
         const auto delta = static_cast<std::int32_t>(subtract ? -amount : amount);
         const bool done =
-            currency ? changeCurrency(id, delta, changed) : changeItem(id, delta, changed);
+            currency ? d.changeCurrency(id, delta, changed) : d.changeItem(id, delta, changed);
         if (!done) {
-            reportError(post, currency ? "CurrencyError" : "ItemError",
-                        "Cannot change " + std::string(currency ? "currency " : "item ") +
-                            std::to_string(id) + " by " + std::to_string(delta) + ".");
+            d.reportError(post, currency ? "CurrencyError" : "ItemError",
+                          "Cannot change " + std::string(currency ? "currency " : "item ") +
+                              std::to_string(id) + " by " + std::to_string(delta) + ".");
         } else {
             auto updated = object();
             updated.asObject()->set(currency ? "currencies" : "items",
                                     json::Value::array(std::move(changed)));
-            reportUpdate(post, textAt(args, 2), std::move(updated));
+            d.reportUpdate(post, textAt(args, 2), std::move(updated));
         }
         return NativeValue{};
-    }
-    if (name == "ffiSetCurrencyLimit" || name == "ffiSetItemLimit") {
-        const bool isCurrency = name == "ffiSetCurrencyLimit";
-        auto& list =
-            isCurrency ? arrayMember(wallet_, "currencies") : arrayMember(inventory_, "items");
+    };
+    constexpr auto setLimit = [](Self& d, Name name, Args args, const Post&) {
+        auto& list = name == "ffiSetCurrencyLimit" ? arrayMember(d.wallet_, "currencies")
+                                                   : arrayMember(d.inventory_, "items");
         if (auto* entry = byId(list, intAt(args, 0)))
             entry->asObject()->set("limit", intAt(args, 1));
         return NativeValue{};
-    }
-    if (name == "ffiResetPlayerData" || name == "ffiResetWallet" || name == "ffiResetInventory") {
+    };
+    constexpr auto reset = [](Self& d, Name name, Args, const Post& post) {
         if (name != "ffiResetInventory")
-            resetWallet();
+            d.resetWallet();
         if (name != "ffiResetWallet")
-            resetInventory();
-        reportUpdate(post, std::string("Reset"), json::Value());
+            d.resetInventory();
+        d.reportUpdate(post, std::string("Reset"), json::Value());
         return NativeValue{};
-    }
-    if (name == "ffiUpdatePlayerData") {
-        auto payload = object();
-        payload.asObject()->set("wallet", json::stringify(wallet_));
-        payload.asObject()->set("inventory", json::stringify(inventory_));
-        post("USER_DATA_AVAILABLE", json::stringify(payload));
-        return NativeValue{};
-    }
-    if (name == "ffiProcessUserDataTransactions")
-        return NativeValue{};
-
-    // Unique items.
-    if (name == "ffiCreateUniqueItem") {
-        const auto* definition = catalogEntry("items", intAt(args, 0));
-        if (!definition)
-            return NativeValue{};
-        auto unique = copyOf(*definition);
-        const auto uniqueId = textAt(args, 1);
-        unique.asObject()->set(
-            "uniqueId", uniqueId ? *uniqueId : "sim-unique-" + std::to_string(++uniqueCount_));
-        unique.asObject()->set("amount", 1);
-        unique.asObject()->set("delta", 0);
-        unique.asObject()->set("status", "CREATED");
-        return NativeValue(json::stringify(unique));
-    }
-    if (name == "ffiAddUniqueItemToInventory" || name == "ffiUpdateUniqueItemFromInventory" ||
-        name == "ffiRemoveUniqueItemFromInventory") {
+    };
+    constexpr auto changeUnique = [](Self& d, Name name, Args args, const Post& post) {
         const auto unique = parsed(textAt(args, 0));
         const auto* uniqueIdMember = unique.get("uniqueId");
         if (!unique.isObject() || !uniqueIdMember || !uniqueIdMember->isString()) {
-            reportError(post, "UniqueItemError", "The unique item is missing.");
+            d.reportError(post, "UniqueItemError", "The unique item is missing.");
             return NativeValue{};
         }
         const std::string uniqueId = uniqueIdMember->asString();
-        auto& uniques = arrayMember(inventory_, "uniqueItems");
+        auto& uniques = arrayMember(d.inventory_, "uniqueItems");
         const auto held = std::find_if(uniques.begin(), uniques.end(), [&](const json::Value& u) {
             const auto* id = u.get("uniqueId");
             return id && id->isString() && id->asString() == uniqueId;
@@ -258,7 +273,7 @@ std::optional<NativeValue> SdkPlayerData::answer(const std::string& name, const 
         if (name == "ffiAddUniqueItemToInventory") {
             uniques.push_back(unique);
         } else if (held == uniques.end()) {
-            reportError(post, "UniqueItemError", "No unique item " + uniqueId + ".");
+            d.reportError(post, "UniqueItemError", "No unique item " + uniqueId + ".");
             return NativeValue{};
         } else if (name == "ffiUpdateUniqueItemFromInventory") {
             *held = unique;
@@ -267,180 +282,188 @@ std::optional<NativeValue> SdkPlayerData::answer(const std::string& name, const 
         }
         auto updated = object();
         updated.asObject()->set("uniqueItems", json::Value::array({unique}));
-        reportUpdate(post, textAt(args, 1), std::move(updated));
+        d.reportUpdate(post, textAt(args, 1), std::move(updated));
         return NativeValue{};
-    }
+    };
 
-    // Bundles and gachas.
-    if (name == "ffiBuyBundle") {
-        const std::int32_t bundleId = intAt(args, 0);
-        const auto* bundle = catalogEntry("bundles", bundleId);
-        if (!bundle) {
-            reportError(post, "BundleError", "No bundle " + std::to_string(bundleId) + ".");
-            return NativeValue{};
-        }
-        const auto savedWallet = json::stringify(wallet_);
-        const auto savedInventory = json::stringify(inventory_);
-        json::Array currencies;
-        json::Array items;
-        bool done = true;
-        if (const auto* prices = bundle->get("prices"); prices && prices->isArray()) {
-            for (const auto& p : *prices->asArray())
-                done = done && changeCurrency(intMember(p, "currencyId"), -intMember(p, "value"),
-                                              currencies);
-        }
-        if (const auto* contents = bundle->get("items"); contents && contents->isArray()) {
-            for (const auto& c : *contents->asArray()) {
-                const auto* type = c.get("type");
-                const bool isCurrency = type && type->isString() && type->asString() == "CURRENCY";
-                done = done &&
-                       (isCurrency
-                            ? changeCurrency(intMember(c, "id"), intMember(c, "amount"), currencies)
-                            : changeItem(intMember(c, "id"), intMember(c, "amount"), items));
-            }
-        }
-        if (!done) {
-            wallet_ = parsed(savedWallet);
-            inventory_ = parsed(savedInventory);
-            reportError(post, "BundleError", "Cannot buy bundle " + std::to_string(bundleId) + ".");
-            return NativeValue{};
-        }
-        auto updated = object();
-        updated.asObject()->set("bundleId", bundleId);
-        updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
-        updated.asObject()->set("items", json::Value::array(std::move(items)));
-        reportUpdate(post, textAt(args, 1), std::move(updated));
-        return NativeValue{};
-    }
-    if (name == "ffiOpenGacha") {
-        const std::int32_t gachaId = intAt(args, 0);
-        const auto* gacha = catalogEntry("items", gachaId);
-        if (!gacha ||
-            !engine::toBoolean(gacha->get("isGacha") ? *gacha->get("isGacha") : json::Value())) {
-            reportError(post, "GachaError", "No gacha " + std::to_string(gachaId) + ".");
-            return NativeValue{};
-        }
-        const auto* content = gacha->get("content");
-        if (!content || !content->isArray() || content->asArray()->empty()) {
-            post("PLAYER_DATA_EMPTY_GACHA", std::nullopt);
-            return NativeValue{};
-        }
-        // The heaviest result wins, so that a run is repeatable.
-        const auto& list = *content->asArray();
-        const auto pick = std::max_element(
-            list.begin(), list.end(), [](const json::Value& a, const json::Value& b) {
-                return intMember(a, "weight") < intMember(b, "weight");
-            });
-        json::Array currencies;
-        json::Array items;
-        const auto* type = pick->get("type");
-        const bool isCurrency = type && type->isString() && type->asString() == "CURRENCY";
-        if (isCurrency)
-            changeCurrency(intMember(*pick, "id"), intMember(*pick, "amount"), currencies);
-        else
-            changeItem(intMember(*pick, "id"), intMember(*pick, "amount"), items);
-        auto updated = object();
-        updated.asObject()->set("gachaId", gachaId);
-        updated.asObject()->set("currencies", json::Value::array(std::move(currencies)));
-        updated.asObject()->set("items", json::Value::array(std::move(items)));
-        reportUpdate(post, textAt(args, 1), std::move(updated));
-        return NativeValue{};
-    }
+    static const Table table{
+        // Reading.
+        {"ffiGetNuvolaneGameData",
+         [](Self& d, Name, Args, const Post&) { return NativeValue(json::stringify(d.catalog_)); }},
+        {"ffiGetWallet",
+         [](Self& d, Name, Args, const Post&) { return NativeValue(json::stringify(d.wallet_)); }},
+        {"ffiGetInventory", [](Self& d, Name, Args,
+                               const Post&) { return NativeValue(json::stringify(d.inventory_)); }},
 
-    // Packages and promotions.
-    if (name == "ffiGetAllPackages") {
-        const auto* packages = catalog_.get("packages");
-        return NativeValue(packages ? json::stringify(*packages) : std::string("[]"));
-    }
-    if (name == "ffiGetPackage") {
-        const auto key = textAt(args, 0);
-        if (const auto* packages = catalog_.get("packages"); packages && packages->isArray()) {
-            for (const auto& p : *packages->asArray()) {
-                const auto* id = p.get("packageId");
-                if (key && id && id->isString() && id->asString() == *key)
-                    return NativeValue(json::stringify(p));
-            }
-        }
-        return NativeValue{};
-    }
-    if (name == "ffiRequestPromotions") {
-        if (promotions_) {
-            auto payload = object();
-            payload.asObject()->set("promotions", *promotions_);
-            post("PROMOTIONS_AVAILABLE", json::stringify(payload));
-        } else {
-            post("PROMOTIONS_NOT_AVAILABLE", std::nullopt);
-        }
-        return NativeValue{};
-    }
-    if (name == "ffiGetAllPromotions")
-        return NativeValue(promotions_.value_or("[]"));
-    if (name == "ffiGetBundlePromotion" || name == "ffiGetPackagePromotion" ||
-        name == "ffiShowPromotionScreen")
-        return NativeValue{};
+        // Wallet and inventory changes.
+        {"ffiAddCurrencyToWallet", changeCount},
+        {"ffiSubtractCurrencyFromWallet", changeCount},
+        {"ffiAddItemToInventory", changeCount},
+        {"ffiSubtractItemFromInventory", changeCount},
+        {"ffiSetCurrencyLimit", setLimit},
+        {"ffiSetItemLimit", setLimit},
+        {"ffiResetPlayerData", reset},
+        {"ffiResetWallet", reset},
+        {"ffiResetInventory", reset},
+        {"ffiUpdatePlayerData",
+         [](Self& d, Name, Args, const Post& post) {
+             auto payload = object();
+             payload.asObject()->set("wallet", json::stringify(d.wallet_));
+             payload.asObject()->set("inventory", json::stringify(d.inventory_));
+             post("USER_DATA_AVAILABLE", json::stringify(payload));
+             return NativeValue{};
+         }},
+        {"ffiProcessUserDataTransactions", none},
 
-    // Daily bonus, splash screens, reward tokens.
-    if (name == "ffiRequestDailyBonus") {
-        if (dailyBonus_)
-            post("DAILY_BONUS_AVAILABLE", R"({"type":"daily"})");
-        else
-            post("DAILY_BONUS_NOT_AVAILABLE", std::nullopt);
-        return NativeValue{};
-    }
-    if (name == "ffiGetDailyBonusConfig") {
-        return dailyBonus_ ? NativeValue(*dailyBonus_) : NativeValue{};
-    }
-    if (name == "ffiShowDailyBonus") {
-        if (dailyBonus_) {
-            post("DAILY_BONUS_OPEN", std::nullopt);
-            post("DAILY_BONUS_CLOSED", std::nullopt);
-        } else {
-            post("DAILY_BONUS_NOT_AVAILABLE", std::nullopt);
-        }
-        return NativeValue{};
-    }
-    if (name == "ffiCollectDailyBonus") {
-        if (dailyBonus_)
-            post("DAILY_BONUS_REWARD", R"({"data":"collected"})");
-        else
-            post("DAILY_BONUS_NOT_AVAILABLE", std::nullopt);
-        return NativeValue{};
-    }
-    if (name == "ffiRequestSplashScreen" || name == "ffiShowSplashScreen") {
-        post("SPLASH_SCREEN_NOT_AVAILABLE", std::nullopt);
-        return NativeValue{};
-    }
-    if (name == "ffiClaimToken") {
-        auto payload = object();
-        auto error = object();
-        error.asObject()->set("id", 1);
-        error.asObject()->set("name", "TokenError");
-        error.asObject()->set("message", "The simulated SDK knows no reward tokens.");
-        payload.asObject()->set("error", std::move(error));
-        payload.asObject()->set("rewardType", textOrNull(textAt(args, 1)));
-        post("REWARD_TOKEN_CLAIM_FAILED", json::stringify(payload));
-        return NativeValue{};
-    }
+        // Unique items.
+        {"ffiCreateUniqueItem",
+         [](Self& d, Name, Args args, const Post&) {
+             const auto* definition = d.catalogEntry("items", intAt(args, 0));
+             if (!definition)
+                 return NativeValue{};
+             auto unique = copyOf(*definition);
+             const auto uniqueId = textAt(args, 1);
+             unique.asObject()->set(
+                 "uniqueId",
+                 uniqueId ? *uniqueId : "sim-unique-" + std::to_string(++d.uniqueCount_));
+             unique.asObject()->set("amount", 1);
+             unique.asObject()->set("delta", 0);
+             unique.asObject()->set("status", "CREATED");
+             return NativeValue(json::stringify(unique));
+         }},
+        {"ffiAddUniqueItemToInventory", changeUnique},
+        {"ffiUpdateUniqueItemFromInventory", changeUnique},
+        {"ffiRemoveUniqueItemFromInventory", changeUnique},
 
-    // Live and tiered events: the simulation runs no live event.
-    if (name == "ffiRequestLiveEvent" || name == "ffiOpenLiveEvent") {
-        post("LIVE_EVENT_NOT_AVAILABLE", std::nullopt);
-        return NativeValue{};
-    }
-    if (name == "ffiGetLiveEventConfig" || name == "ffiGetLiveEventStartDate" ||
-        name == "ffiGetLiveEventEndDate")
-        return NativeValue{};
-    if (name == "ffiRequestTieredEvents") {
-        post(tieredEvents_ ? "TIERED_EVENTS_AVAILABLE" : "TIERED_EVENTS_NOT_AVAILABLE",
-             std::nullopt);
-        return NativeValue{};
-    }
-    if (name == "ffiGetAllTieredEvents")
-        return NativeValue(tieredEvents_.value_or("[]"));
-    if (name == "ffiGetTieredEventProgress" || name == "ffiShowTieredEventProgress" ||
-        name == "ffiClaimTierReward")
-        return NativeValue{};
-    return std::nullopt;
+        // Bundles and gachas.
+        {"ffiBuyBundle",
+         [](Self& d, Name, Args args, const Post& post) {
+             const std::int32_t bundleId = intAt(args, 0);
+             const auto* bundle = d.catalogEntry("bundles", bundleId);
+             if (!bundle) {
+                 d.reportError(post, "BundleError", "No bundle " + std::to_string(bundleId) + ".");
+                 return NativeValue{};
+             }
+             const auto savedWallet = json::stringify(d.wallet_);
+             const auto savedInventory = json::stringify(d.inventory_);
+             json::Array currencies;
+             json::Array items;
+             bool done = true;
+             if (const auto* prices = bundle->get("prices"); prices && prices->isArray()) {
+                 for (const auto& p : *prices->asArray())
+                     done = done && d.changeCurrency(intMember(p, "currencyId"),
+                                                     -intMember(p, "value"), currencies);
+             }
+             if (const auto* contents = bundle->get("items"); contents && contents->isArray()) {
+                 for (const auto& c : *contents->asArray()) {
+                     done = done &&
+                            (isCurrency(c)
+                                 ? d.changeCurrency(intMember(c, "id"), intMember(c, "amount"),
+                                                    currencies)
+                                 : d.changeItem(intMember(c, "id"), intMember(c, "amount"), items));
+                 }
+             }
+             if (!done) {
+                 d.wallet_ = parsed(savedWallet);
+                 d.inventory_ = parsed(savedInventory);
+                 d.reportError(post, "BundleError",
+                               "Cannot buy bundle " + std::to_string(bundleId) + ".");
+                 return NativeValue{};
+             }
+             d.reportUpdate(
+                 post, textAt(args, 1),
+                 delivered("bundleId", bundleId, std::move(currencies), std::move(items)));
+             return NativeValue{};
+         }},
+        {"ffiOpenGacha",
+         [](Self& d, Name, Args args, const Post& post) {
+             const std::int32_t gachaId = intAt(args, 0);
+             const auto* gacha = d.catalogEntry("items", gachaId);
+             if (!gacha || !engine::toBoolean(gacha->get("isGacha") ? *gacha->get("isGacha")
+                                                                    : json::Value())) {
+                 d.reportError(post, "GachaError", "No gacha " + std::to_string(gachaId) + ".");
+                 return NativeValue{};
+             }
+             const auto* content = gacha->get("content");
+             if (!content || !content->isArray() || content->asArray()->empty()) {
+                 post("PLAYER_DATA_EMPTY_GACHA", std::nullopt);
+                 return NativeValue{};
+             }
+             // The heaviest result wins, so that a run is repeatable.
+             const auto& list = *content->asArray();
+             const auto pick = std::max_element(
+                 list.begin(), list.end(), [](const json::Value& a, const json::Value& b) {
+                     return intMember(a, "weight") < intMember(b, "weight");
+                 });
+             json::Array currencies;
+             json::Array items;
+             if (isCurrency(*pick))
+                 d.changeCurrency(intMember(*pick, "id"), intMember(*pick, "amount"), currencies);
+             else
+                 d.changeItem(intMember(*pick, "id"), intMember(*pick, "amount"), items);
+             d.reportUpdate(post, textAt(args, 1),
+                            delivered("gachaId", gachaId, std::move(currencies), std::move(items)));
+             return NativeValue{};
+         }},
+
+        // Packages; the simulation has no promotions.
+        {"ffiGetAllPackages",
+         [](Self& d, Name, Args, const Post&) {
+             const auto* packages = d.catalog_.get("packages");
+             return NativeValue(packages ? json::stringify(*packages) : std::string("[]"));
+         }},
+        {"ffiGetPackage",
+         [](Self& d, Name, Args args, const Post&) {
+             const auto key = textAt(args, 0);
+             if (const auto* packages = d.catalog_.get("packages");
+                 packages && packages->isArray()) {
+                 for (const auto& p : *packages->asArray()) {
+                     const auto* id = p.get("packageId");
+                     if (key && id && id->isString() && id->asString() == *key)
+                         return NativeValue(json::stringify(p));
+                 }
+             }
+             return NativeValue{};
+         }},
+        {"ffiRequestPromotions", noPromotions},
+        {"ffiGetAllPromotions", emptyList},
+        {"ffiGetBundlePromotion", none},
+        {"ffiGetPackagePromotion", none},
+        {"ffiShowPromotionScreen", none},
+
+        // Daily bonus, splash screens, reward tokens: none of them.
+        {"ffiRequestDailyBonus", noDailyBonus},
+        {"ffiGetDailyBonusConfig", none},
+        {"ffiShowDailyBonus", noDailyBonus},
+        {"ffiCollectDailyBonus", noDailyBonus},
+        {"ffiRequestSplashScreen", noSplashScreen},
+        {"ffiShowSplashScreen", noSplashScreen},
+        {"ffiClaimToken",
+         [](Self&, Name, Args args, const Post& post) {
+             auto payload = object();
+             auto error = object();
+             error.asObject()->set("id", 1);
+             error.asObject()->set("name", "TokenError");
+             error.asObject()->set("message", "The simulated SDK knows no reward tokens.");
+             payload.asObject()->set("error", std::move(error));
+             payload.asObject()->set("rewardType", textOrNull(textAt(args, 1)));
+             post("REWARD_TOKEN_CLAIM_FAILED", json::stringify(payload));
+             return NativeValue{};
+         }},
+
+        // Live and tiered events: the simulation runs none.
+        {"ffiRequestLiveEvent", noLiveEvent},
+        {"ffiOpenLiveEvent", noLiveEvent},
+        {"ffiGetLiveEventConfig", none},
+        {"ffiGetLiveEventStartDate", none},
+        {"ffiGetLiveEventEndDate", none},
+        {"ffiRequestTieredEvents", noTieredEvents},
+        {"ffiGetAllTieredEvents", emptyList},
+        {"ffiGetTieredEventProgress", none},
+        {"ffiShowTieredEventProgress", none},
+        {"ffiClaimTierReward", none},
+    };
+    return table;
 }
 
 }  // namespace sim

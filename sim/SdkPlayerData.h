@@ -7,6 +7,7 @@
 
 #include "engine/Json.h"
 #include "engine/NativeExtension.h"
+#include "sim/AnswerTable.h"
 
 namespace sim {
 
@@ -33,15 +34,11 @@ public:
     engine::json::Value& catalog() { return catalog_; }
     engine::json::Value& wallet() { return wallet_; }
     engine::json::Value& inventory() { return inventory_; }
-    // What the daily bonus, tiered events and promotions answer (JSON texts);
-    // nullopt: there is none.
-    void setDailyBonusConfig(std::optional<std::string> config) { dailyBonus_ = std::move(config); }
-    void setTieredEvents(std::optional<std::string> events) { tieredEvents_ = std::move(events); }
-    void setPromotions(std::optional<std::string> promotions) {
-        promotions_ = std::move(promotions);
-    }
 
 private:
+    using Table = AnswerTable<SdkPlayerData, const Post&>;
+    static const Table& table();
+
     void reportUpdate(const Post& post, const std::optional<std::string>& reason,
                       engine::json::Value updatedData) const;
     void reportError(const Post& post, const std::string& name, const std::string& message) const;
@@ -58,9 +55,6 @@ private:
     engine::json::Value inventory_;
     // The default player data, kept as text so that a reset starts afresh.
     std::optional<std::string> playerDataText_;
-    std::optional<std::string> dailyBonus_;
-    std::optional<std::string> tieredEvents_;
-    std::optional<std::string> promotions_;
     int uniqueCount_ = 0;
 };
 

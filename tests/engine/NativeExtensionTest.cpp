@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/EventLoop.h"
-#include "engine/NativeFunctionTable.h"
+#include "tests/engine/ScriptedNativeSide.h"
 
 namespace engine {
 namespace {
 
 // A native side whose functions the test defines; it counts its farewells.
-struct TestSide : NativeFunctionTable {
+struct TestSide : ScriptedNativeSide {
     int* farewells = nullptr;
     void disposed() override {
         if (farewells != nullptr)
@@ -22,7 +22,7 @@ struct TestSide : NativeFunctionTable {
 };
 
 class NativeExtensionTest : public ::testing::Test {
-  protected:
+protected:
     NativeExtensionTest() {
         loop.setTraceSink([this](std::string_view l) { traces.emplace_back(l); });
         ExtensionContext::registerImplementation(

@@ -8,7 +8,7 @@
 #include "engine/InvokeEvent.h"
 #include "engine/Keyboard.h"
 #include "engine/KeyboardEvent.h"
-#include "engine/NativeFunctionTable.h"
+#include "tests/engine/ScriptedNativeSide.h"
 #include "tests/sdk/SdkWorld.h"
 
 namespace sdktest {
@@ -79,7 +79,7 @@ TEST_F(NuvolaneTest, GetInstanceAnswersOneObjectAndMakesTheContextOnce) {
         Nuvolane::EXTENSION_ID, [&](engine::ExtensionContext&, const std::string& type) {
             ++made;
             EXPECT_EQ(type, "");
-            return std::make_unique<engine::NativeFunctionTable>();
+            return std::make_unique<engine::ScriptedNativeSide>();
         });
     auto& first = Nuvolane::GetInstance();
     auto& second = Nuvolane::GetInstance();
@@ -121,7 +121,7 @@ TEST_F(NuvolaneTest, AContextThatCannotBeCreatedStoresNoInstanceAndIsTriedAgain)
             ++tries;
             if (refuse)
                 throw std::runtime_error("no bridge on this device");
-            return std::make_unique<engine::NativeFunctionTable>();
+            return std::make_unique<engine::ScriptedNativeSide>();
         });
     try {
         Nuvolane::GetInstance();

@@ -144,6 +144,44 @@ TEST_F(SdkPlayerDataTest, AResetStartsAgainFromTheDefaultFile) {
               R"({"currencies":[],"logic":"CLIENT","offset":0})");
 }
 
+// The simulation has no promotion, daily bonus, splash screen, live or tiered event:
+// each request says so by its own status, each getter answers nothing.
+TEST_F(SdkPlayerDataTest, WhatTheSimulationLacksIsAnsweredAsNotAvailable) {
+    const std::optional<std::string> noLevel;
+    const struct {
+        const char* name;
+        NativeValue answer;
+        std::vector<std::string> posted;
+    } cases[] = {
+        {"ffiRequestPromotions", NativeValue{}, {"PROMOTIONS_NOT_AVAILABLE"}},
+        {"ffiGetAllPromotions", T("[]"), {}},
+        {"ffiGetBundlePromotion", NativeValue{}, {}},
+        {"ffiRequestDailyBonus", NativeValue{}, {"DAILY_BONUS_NOT_AVAILABLE"}},
+        {"ffiGetDailyBonusConfig", NativeValue{}, {}},
+        {"ffiShowDailyBonus", NativeValue{}, {"DAILY_BONUS_NOT_AVAILABLE"}},
+        {"ffiCollectDailyBonus", NativeValue{}, {"DAILY_BONUS_NOT_AVAILABLE"}},
+        {"ffiRequestSplashScreen", NativeValue{}, {"SPLASH_SCREEN_NOT_AVAILABLE"}},
+        {"ffiShowSplashScreen", NativeValue{}, {"SPLASH_SCREEN_NOT_AVAILABLE"}},
+        {"ffiRequestLiveEvent", NativeValue{}, {"LIVE_EVENT_NOT_AVAILABLE"}},
+        {"ffiOpenLiveEvent", NativeValue{}, {"LIVE_EVENT_NOT_AVAILABLE"}},
+        {"ffiGetLiveEventConfig", NativeValue{}, {}},
+        {"ffiRequestTieredEvents", NativeValue{}, {"TIERED_EVENTS_NOT_AVAILABLE"}},
+        {"ffiGetAllTieredEvents", T("[]"), {}},
+        {"ffiClaimTierReward", NativeValue{}, {}},
+    };
+    for (const auto& c : cases) {
+        posted_.clear();
+        EXPECT_EQ(call(c.name), c.answer) << c.name;
+        EXPECT_EQ(codes(), c.posted) << c.name;
+        for (const auto& p : posted_)
+            EXPECT_EQ(p.second, noLevel) << c.name;
+    }
+    // A name of another part is left to its owner.
+    EXPECT_EQ(
+        data_.answer("ffiTrackEvent", {}, [](const std::string&, std::optional<std::string>) {}),
+        std::nullopt);
+}
+
 TEST(SdkPlayerDataFacadeTest, AWalletChangeReachesTheFacadesSnapshotWithTheNextReport) {
     nativeextensions::resetClassWideState();
     engine::EventLoop loop;

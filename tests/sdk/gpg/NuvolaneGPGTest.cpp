@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/NativeFunctionTable.h"
 #include "engine/SecretMask.h"
 #include "sdk/nativeextensions/gpg/GPGLeaderboardCollection.h"
 #include "sdk/nativeextensions/gpg/GPGTimeSpan.h"
+#include "tests/engine/ScriptedNativeSide.h"
 #include "tests/sdk/SecretLevels.h"
 #include "tests/sdk/gpg/GpgFixture.h"
 
@@ -386,7 +386,7 @@ protected:
     std::shared_ptr<NuvolaneGPG> startScripted() {
         engine::ExtensionContext::registerImplementation(
             NuvolaneGPG::EXTENSION_ID, [this](engine::ExtensionContext&, const std::string&) {
-                auto side = std::make_unique<engine::NativeFunctionTable>();
+                auto side = std::make_unique<engine::ScriptedNativeSide>();
                 side->define("ffiInitGPG",
                              [](const engine::NativeArgs&) { return engine::NativeValue{}; });
                 side->define("ffiLogNative",
