@@ -306,20 +306,27 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
 }
 
 // At the prompt a bad line says why and the session goes on; "quit" and "exit" end
-// the run as the end of input does: the end line, and the exit status.
+// the run as the end of input does: the end line, and the exit status, which counts
+// the expectations that failed.
 TEST_F(RunnerMainTest, QuitAndExitAtThePromptEndTheRunAsTheEndOfInputDoes) {
     const std::string session = "wait 2\njump\nexpect OPENED_LEVELS = 9\n";
     for (const std::string leave : {"quit", "exit", "  quit \t\r", "\texit"}) {
         SCOPED_TRACE(leave);
-        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true), 0) << err;
+        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true),
+                  RunnerMain::kExpectationFailed);
         EXPECT_NE(out.find("line 2: unknown command 'jump'"), std::string::npos) << out;
         EXPECT_NE(out.find("line 3: expectation failed: OPENED_LEVELS is 1"), std::string::npos);
-        EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("[2] end    1 expectation failed\n"), std::string::npos) << out;
+        EXPECT_EQ(err, "game77: 1 expectation failed\n");
         EXPECT_EQ(out.find("line 6"), std::string::npos) << out;  // the second jump
     }
-    // The end of input ends it the same way.
-    EXPECT_EQ(run({"--only", "ok"}, session, true), 0) << err;
-    EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+    // The end of input ends it the same way; each failure counts.
+    EXPECT_EQ(run({"--only", "ok"}, session + "expect OPENED_LEVELS = 1\n" + session, true),
+              RunnerMain::kExpectationFailed);
+    EXPECT_NE(out.find("[4] end    2 expectations failed\n"), std::string::npos) << out;
+    // A bad line alone leaves the status as it is: the person saw it and went on.
+    EXPECT_EQ(run({"--only", "ok"}, "jump\nexpect OPENED_LEVELS = 1\nquit\n", true), 0) << err;
+    EXPECT_NE(out.find("[0] end\n"), std::string::npos) << out;
     // A save that failed before keeps its status.
     std::ofstream(dir / "d") << "not a folder";
     EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--quiet"},

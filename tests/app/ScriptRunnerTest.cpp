@@ -409,18 +409,19 @@ TEST_F(ScriptRunnerTest, ACheckShowsWhatItNamesBoundedAndEscaped) {
     const std::string huge = std::string(5000, 'e') + "\x1b[2J\xff";
     for (const std::string& line :
          {"expect event " + huge + " = 1", "expect trace \"" + huge + "\"",
-          "expect analytics " + huge + " > 0", "wait until playing " + huge + " = 1 max 2"}) {
+          "expect analytics " + huge + " > 0", "wait until playing " + huge + " = 1 max 2",
+          "expect " + huge + " = 1", "expect save " + huge + " = 1"}) {
         try {
             run(line);
             ADD_FAILURE() << "held: " << line.substr(0, 30);
-        } catch (const ExpectationFailed& e) {
+        } catch (const std::runtime_error& e) {  // a failed check or a bad line
             const std::string what = e.what();
             EXPECT_LT(what.size(), 600u) << line.substr(0, 30);
             EXPECT_EQ(what.find('\x1b'), std::string::npos) << line.substr(0, 30);
             EXPECT_EQ(what.find('\xff'), std::string::npos) << line.substr(0, 30);
         }
     }
-    run("expect event " + huge + " = 0");
+    run("expect analytics " + huge + " = 0");
     const std::string& ok = transcript.lines().back();
     EXPECT_LT(ok.size(), 400u);
     EXPECT_EQ(ok.find('\x1b'), std::string::npos);
