@@ -387,6 +387,22 @@ std::string help() {
            "option, script line or input, 3 a save failed (progress not kept).";
 }
 
+// A parser's message, which may quote the arguments: escaped, and each argument
+// it quotes bounded as any quoted input is, so that what it says stays whole.
+std::string boundedMessage(const std::string& message, const std::vector<std::string>& args) {
+    using engine::InputQuote;
+    std::string out = InputQuote::bounded(message, message.size());
+    for (const auto& a : args) {
+        const std::string whole = InputQuote::bounded(a, a.size());
+        if (whole.size() <= InputQuote::defaultLimit)
+            continue;
+        const std::string cut = InputQuote::bounded(a);
+        for (auto at = out.find(whole); at != std::string::npos; at = out.find(whole, at))
+            out.replace(at, whole.size(), cut);
+    }
+    return out;
+}
+
 // Where the words come from: the command line, or a script's options line,
 // which names no file and asks for no help.
 enum class From { CommandLine, OptionsLine };
@@ -421,8 +437,7 @@ bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitC
     for (const auto& a : args)
         argv.push_back(a.c_str());
     auto fail = [&](const std::string& message) {
-        // The message may quote an argument: bounded and escaped.
-        err << "game77: " << prefix << engine::InputQuote::bounded(message)
+        err << "game77: " << prefix << boundedMessage(message, args)
             << "\nRun with --help for more information.\n";
         exitCode = 2;
         return false;

@@ -370,10 +370,10 @@ void checked(int line, F f) {
 }
 
 constexpr LineForm kLines[] = {
-    {"wait", "until", "CHECK max N", "lets frames pass until CHECK (any expect form) holds",
-     Command::Kind::WaitUntil, Reading::WordsAndTexts, 0, parseWaitUntil},
     {"wait", "", "N", "lets N frames pass (50 a second)", Command::Kind::Wait, Reading::Words, 2,
      [](const Line& l, Command& c) { c.frames = frames(l.words[1].text, l.number, "N"); }},
+    {"wait", "until", "CHECK max N", "lets frames pass until CHECK (any expect form) holds",
+     Command::Kind::WaitUntil, Reading::WordsAndTexts, 0, parseWaitUntil},
     {"press", "", "T", "the pointer goes down on T", Command::Kind::Press, Reading::Words, 2,
      pointerTarget},
     {"release", "", "", "the pointer goes up", Command::Kind::Release, Reading::Words, 1, noMore},
@@ -505,20 +505,25 @@ std::vector<std::string> checkWords() {
 }
 
 std::string scriptHelp() {
-    auto row = [](std::string usage, std::string_view does) {
-        constexpr std::size_t kColumn = 34;
-        usage = "  " + usage;
-        usage.resize(std::max(usage.size() + 1, kColumn), ' ');
-        return usage + std::string(does) + "\n";
-    };
-    std::string out = "Script lines (the README tells each in full):\n";
+    std::vector<std::pair<std::string, std::string_view>> rows;
     for (const auto& f : kLines)
-        out += row(usageOf(f), f.does);
-    out += "Checks (OP: = != < <= > >=; a value in double quotes is compared as text):\n";
+        rows.emplace_back(usageOf(f), f.does);
+    const std::size_t checks = rows.size();
     for (const auto& f : kChecks)
-        out += row("expect " + (f.word.empty() ? "" : std::string(f.word) + " ") +
-                       std::string(f.arguments),
-                   f.does);
+        rows.emplace_back("expect " + (f.word.empty() ? "" : std::string(f.word) + " ") +
+                              std::string(f.arguments),
+                          f.does);
+    std::size_t column = 0;
+    for (const auto& [usage, does] : rows)
+        column = std::max(column, usage.size());
+    std::string out = "Script lines (the README tells each in full):\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == checks)
+            out += "Checks (OP: = != < <= > >=; a value in double quotes is compared as text):\n";
+        std::string usage = rows[i].first;
+        usage.resize(column, ' ');
+        out += "  " + usage + "  " + std::string(rows[i].second) + "\n";
+    }
     return out;
 }
 
@@ -557,7 +562,8 @@ std::optional<Command> parseLine(std::string_view text, int lineNumber) {
         if (f.verb != head[0])
             continue;
         usages += (usages.empty() ? "" : " | ") + usageOf(f);
-        if (form == nullptr && (f.lead.empty() || (head.size() > 1 && head[1] == f.lead)))
+        // A form its second word picks goes before the verb's form without one.
+        if (f.lead.empty() ? form == nullptr : head.size() > 1 && head[1] == f.lead)
             form = &f;
     }
     if (usages.empty())
