@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -312,6 +318,68 @@ TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
             EXPECT_EQ(what.find('\xff'), std::string::npos);
         }
     }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The first cells of the README's table under `heading`: each backquoted form.
+std::vector<std::string> readmeForms(const std::string& heading) {
+    std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
+    std::stringstream all;
+    all << readme.rdbuf();
+    std::vector<std::string> forms;
+    std::istringstream lines(all.str());
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(heading, 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || line.rfind("| `", 0) != 0) {
+            if (inTable && !forms.empty() && line.empty())
+                break;
+            continue;
+        }
+        const std::string cell = line.substr(2, line.find(" | ", 2) - 2);
+        for (auto open = cell.find('`'); open != std::string::npos;) {
+            const auto close = cell.find('`', open + 1);
+            forms.push_back(cell.substr(open + 1, close - open - 1));
+            open = cell.find('`', close + 1);
+        }
+    }
+    return forms;
+}
+
+std::string word(const std::string& form, int n) {
+    std::istringstream words(form);
+    std::string w;
+    for (int i = 0; i <= n; ++i)
+        words >> w;
+    return w;
+}
+
+// The README's tables of lines and checks list what the parser reads, which is
+// what the help prints.
+TEST(ScriptTest, TheReadmeListsTheVerbsAndChecksThatTheParserReads) {
+    std::set<std::string> verbs;
+    for (const auto& form : readmeForms("| line | does |"))
+        if (form[0] != '#')
+            verbs.insert(word(form, 0));
+    const auto parsed = scriptVerbs();
+    EXPECT_EQ(verbs, std::set<std::string>(parsed.begin(), parsed.end()));
+
+    std::set<std::string> checks;
+    for (const auto& form : readmeForms("| check | what |")) {
+        EXPECT_EQ(word(form, 0), "expect") << form;
+        if (const std::string subject = word(form, 1); subject != "NAME")
+            checks.insert(subject);
+    }
+    const auto words = checkWords();
+    EXPECT_EQ(checks, std::set<std::string>(words.begin(), words.end()));
 }
 
 }  // namespace
