@@ -443,6 +443,8 @@ TEST_F(ScriptRunnerTest, ANameNothingCanProduceIsAnErrorNamingTheNearest) {
         {"expect OPENED_LEVEL = 1",
          "no game field 'OPENED_LEVEL' (the nearest is 'OPENED_LEVELS')"},
         {"expect hi_scores[0] = 0", "no game field 'hi_scores[0]' (the nearest is 'HI_SCORES')"},
+        {"status sdk LIVE_EVENT_AVAILABL",
+         "no sdk status is named 'LIVE_EVENT_AVAILABL' (the nearest is 'LIVE_EVENT_AVAILABLE')"},
         // Told before any frame passes.
         {"wait until event Wins = 1 max 50",
          "no game event is named 'Wins' (the nearest is 'Win')"},
