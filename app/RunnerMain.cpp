@@ -114,15 +114,9 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
             stopped = e.what();
             status = kBadInput;
         }
-        if (!stopped.empty())
-            err << "game77: " << stopped << '\n';
         const std::string checks =
             std::to_string(failedChecks) +
             (failedChecks == 1 ? " expectation failed" : " expectations failed");
-        if (failedChecks > 0) {
-            err << "game77: " << checks << '\n';
-            status = kExpectationFailed;
-        }
         // Every transcript ends with its end line, saying why the run stopped.
         std::string end = "end";
         if (!stopped.empty())
@@ -133,6 +127,12 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
             end += "    " + std::to_string(transcript.failedSaves()) + " of " +
                    std::to_string(transcript.failedSaves() + transcript.saves()) + " saves failed";
         transcript.line(end);
+        if (!stopped.empty())
+            err << "game77: " << stopped << '\n';
+        if (failedChecks > 0) {
+            err << "game77: " << checks << '\n';
+            status = kExpectationFailed;
+        }
         if (options->quiet && status == 0)
             out << "game77: the script ran to its end\n";
         failedSaves = transcript.failedSaves();

@@ -9,6 +9,7 @@
 #include "app/DeviceChoices.h"
 #include "app/NearestName.h"
 #include "app/PhisicFields.h"
+#include "app/RunnerOptions.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/InputQuote.h"
 #include "engine/LocalStorage.h"
@@ -532,6 +533,9 @@ int ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
         ++n;
         if (isLeaveWord(text))
             return failed;
+        if (n == 1 && !scriptOptions(text).empty())
+            prompt << "line 1: at the prompt the options are the command line's; this line is "
+                      "a comment\n";
         try {
             if (auto c = parseLine(text, n))
                 run(*c);

@@ -269,6 +269,9 @@ TEST_F(RunnerMainTest, TheOptionsLineIsReadWhereverTheScriptComesFrom) {
     EXPECT_EQ(run({"--only", "ok"}, bom + "expect IS_IOS = false\n"), 0) << err;
     EXPECT_EQ(out, "[0] ok     IS_IOS = false\n[0] end\n");
     EXPECT_EQ(run({}, ios, true), RunnerMain::kExpectationFailed);
+    EXPECT_NE(out.find("line 1: at the prompt the options are the command line's"),
+              std::string::npos)
+        << out;
     EXPECT_EQ(err, "game77: 1 expectation failed\n");
 }
 
