@@ -388,19 +388,26 @@ std::string help() {
 }
 
 // A parser's message, which may quote the arguments: escaped, and each argument
-// it quotes bounded as any quoted input is, so that what it says stays whole.
+// it quotes (or the value of one written --option=value) bounded as any quoted
+// input is, so that what the message says of it stays whole.
 std::string boundedMessage(const std::string& message, const std::vector<std::string>& args) {
     using engine::InputQuote;
     std::string out = InputQuote::bounded(message, message.size());
-    for (const auto& a : args) {
-        const std::string whole = InputQuote::bounded(a, a.size());
-        if (whole.size() <= InputQuote::defaultLimit)
-            continue;
-        const std::string cut = InputQuote::bounded(a);
-        for (auto at = out.find(whole); at != std::string::npos; at = out.find(whole, at))
-            out.replace(at, whole.size(), cut);
+    for (const auto& arg : args) {
+        const auto equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        for (const std::string& a :
+             {arg, equals == std::string::npos ? std::string() : arg.substr(equals + 1)}) {
+            const std::string whole = InputQuote::bounded(a, a.size());
+            if (whole.size() <= InputQuote::defaultLimit)
+                continue;
+            const std::string cut = InputQuote::bounded(a);
+            for (auto at = out.find(whole); at != std::string::npos;
+                 at = out.find(whole, at + cut.size()))
+                out.replace(at, whole.size(), cut);
+        }
     }
-    return out;
+    // A message that quotes input in some other form is cut whole.
+    return out.size() <= 3 * InputQuote::defaultLimit ? out : InputQuote::bounded(message);
 }
 
 // Where the words come from: the command line, or a script's options line,

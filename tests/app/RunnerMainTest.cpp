@@ -175,7 +175,9 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     const std::string letters(500, 'q');
     for (const auto& [args, input] : {
              std::pair{std::vector<std::string>{"--platform", letters}, std::string()},
+             std::pair{std::vector<std::string>{"--platform=" + letters}, std::string()},
              std::pair{std::vector<std::string>{}, "# Options: --platform " + letters + "\n"},
+             std::pair{std::vector<std::string>{}, "# Options: --platform=" + letters + "\n"},
          }) {
         EXPECT_EQ(run(args, input), RunnerMain::kBadInput);
         EXPECT_LE(count(err, "q"), 125) << err;
