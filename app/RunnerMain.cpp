@@ -8,6 +8,7 @@
 
 #include "app/RunnerOptions.h"
 #include "app/Script.h"
+#include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
@@ -25,20 +26,6 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
     if (!options)
         return exitCode;
 
-    std::ofstream transcriptFile;
-    std::ostream* sink = &out;
-    if (options->transcript) {
-        transcriptFile.open(*options->transcript);
-        if (!transcriptFile) {
-            err << "game77: cannot write the transcript to "
-                << InputQuote::quoted(*options->transcript) << '\n';
-            return kBadInput;
-        }
-        sink = &transcriptFile;
-    }
-    if (options->quiet)
-        sink = nullptr;
-
     std::ifstream scriptFile;
     if (options->script) {
         std::error_code ec;
@@ -54,6 +41,31 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
             return kBadInput;
         }
     }
+    ScriptReader reader(options->script ? scriptFile : in);
+    // A script's first line may name its options, wherever the script comes
+    // from; a person at the prompt names them on the command line.
+    const bool prompt = !options->script && terminal;
+    if (!prompt) {
+        const std::string source =
+            options->script ? InputQuote::quoted(*options->script) : "standard input";
+        options = parseRunnerOptions(argc, argv, reader.firstLine(), source, exitCode, out, err);
+        if (!options)
+            return exitCode;
+    }
+
+    std::ofstream transcriptFile;
+    std::ostream* sink = &out;
+    if (options->transcript) {
+        transcriptFile.open(*options->transcript);
+        if (!transcriptFile) {
+            err << "game77: cannot write the transcript to "
+                << InputQuote::quoted(*options->transcript) << '\n';
+            return kBadInput;
+        }
+        sink = &transcriptFile;
+    }
+    if (options->quiet)
+        sink = nullptr;
 
     const std::string folder =
         options->world.saveFolder ? options->world.saveFolder->string() : "(memory)";
@@ -72,7 +84,7 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
         transcript.setSaveFailureObserver([&](const std::string& slot, const std::string& reason) {
             if (transcript.failedSaves() == 1)
                 err << "game77: warning: the save of " << slot << " in "
-                    << InputQuote::quoted(folder) << " failed: " << InputQuote::bounded(reason, 300)
+                    << InputQuote::quoted(folder) << " failed: " << InputQuote::bounded(reason)
                     << " (progress is not kept; later failures are counted at the end)\n";
         });
         auto game = game::game77::create();
@@ -88,29 +100,46 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
         transcript.setRoot(game);
         transcript.poll();
         ScriptRunner runner(world, transcript, game);
+        // Why the run stopped before the script's end, for the end line.
+        std::string stopped;
+        int failedChecks = 0;
         try {
-            if (options->script) {
-                runner.runAll(scriptFile);
-            } else if (terminal) {
-                runner.interactive(in, out);
+            if (prompt) {
+                failedChecks = runner.interactive(in, out);
             } else {
-                runner.runAll(in);
+                runner.runAll(reader);
             }
-            std::string end = "end";
-            if (transcript.failedSaves() > 0)
-                end += "    " + std::to_string(transcript.failedSaves()) + " of " +
-                       std::to_string(transcript.failedSaves() + transcript.saves()) +
-                       " saves failed";
-            transcript.line(end);
-            if (options->quiet)
-                out << "game77: the script ran to its end\n";
         } catch (const ExpectationFailed& e) {
-            err << "game77: " << e.what() << '\n';
+            stopped = e.what();
             status = kExpectationFailed;
         } catch (const ScriptError& e) {
-            err << "game77: " << e.what() << '\n';
+            stopped = e.what();
+            status = kBadInput;
+        } catch (const std::exception& e) {
+            stopped = e.what();
             status = kBadInput;
         }
+        const std::string checks =
+            std::to_string(failedChecks) +
+            (failedChecks == 1 ? " expectation failed" : " expectations failed");
+        // Every transcript ends with its end line, saying why the run stopped.
+        std::string end = "end";
+        if (!stopped.empty())
+            end += "    stopped by " + stopped;
+        if (failedChecks > 0)
+            end += "    " + checks;
+        if (transcript.failedSaves() > 0)
+            end += "    " + std::to_string(transcript.failedSaves()) + " of " +
+                   std::to_string(transcript.failedSaves() + transcript.saves()) + " saves failed";
+        transcript.line(end);
+        if (!stopped.empty())
+            err << "game77: " << stopped << '\n';
+        if (failedChecks > 0) {
+            err << "game77: " << checks << '\n';
+            status = kExpectationFailed;
+        }
+        if (options->quiet && status == 0)
+            out << "game77: the script ran to its end\n";
         failedSaves = transcript.failedSaves();
         // Bytes that were not a slot were kept; the player may want them back.
         for (const auto& [slot, aside] : world.storageBackend().keptAside())

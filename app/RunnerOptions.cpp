@@ -3,19 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
 #include <tuple>
 
 #include "app/DeviceChoices.h"
+#include "app/Script.h"
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
 #include "engine/RegularFile.h"
-#include "engine/SecretMask.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -47,24 +46,6 @@ void addGameConsole(sim::PlayGamesService::Config& config) {
     }
 }
 
-// The option parser's own message, with each argument (or its value after "=")
-// that it quotes and that may hold a secret withheld in its place, so that the
-// parser's words stay readable; what is left is masked and bounded as a whole.
-std::string parserMessage(std::string message, const std::vector<std::string>& args) {
-    for (const auto& arg : args) {
-        const auto eq = arg.find('=');
-        for (const std::string& word : {arg, eq == std::string::npos ? "" : arg.substr(eq + 1)}) {
-            if (word.empty() || !engine::SecretMask::spellsToken(word))
-                continue;
-            const std::string note = engine::SecretMask::withheld(word.size());
-            for (auto at = message.find(word); at != std::string::npos;
-                 at = message.find(word, at + note.size()))
-                message.replace(at, word.size(), note);
-        }
-    }
-    return engine::InputQuote::bounded(message, 300);
-}
-
 }  // namespace
 
 std::vector<std::string> scriptOptions(const std::string& firstLine) {
@@ -76,6 +57,29 @@ std::vector<std::string> scriptOptions(const std::string& firstLine) {
     for (std::string w; named >> w;)
         words.push_back(w);
     return words;
+}
+
+bool nearlyOptionsLine(std::string_view line) {
+    if (line.rfind("# Options:", 0) == 0)
+        return false;
+    auto blanks = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    blanks();
+    if (line.empty() || line.front() != '#')
+        return false;
+    line.remove_prefix(1);
+    blanks();
+    constexpr std::string_view word = "options";
+    if (line.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != word[i])
+            return false;
+    line.remove_prefix(word.size());
+    blanks();
+    return !line.empty() && line.front() == ':';
 }
 
 namespace {
@@ -103,8 +107,9 @@ struct DeviceGroup {
     int openedLevels = 0;
     std::string deviceMaker;
 
+    explicit DeviceGroup(const RunnerOptions& o) : seed(std::to_string(o.world.seed)) {}
+
     void add(CLI::App& cli, RunnerOptions& o) {
-        seed = std::to_string(o.world.seed);
         cli.add_option("--platform", platform, "android, ios, or desktop (no SDK)")
             ->check(CLI::IsMember({"android", "ios", "desktop"}))
             ->capture_default_str();
@@ -121,7 +126,7 @@ struct DeviceGroup {
         cli.add_option("--device-maker", deviceMaker, "the device's maker text");
     }
 
-    void apply(const CLI::App& cli, RunnerOptions& o) const {
+    void apply(const std::set<std::string>& given, RunnerOptions& o) const {
         static const std::map<std::string, sim::World::Platform> platforms = {
             {"android", sim::World::Platform::Android},
             {"ios", sim::World::Platform::IOS},
@@ -137,11 +142,11 @@ struct DeviceGroup {
         o.world.seed = value;
         if (!date.empty())
             o.world.localTime = named("--date", [&] { return sim::World::parseLocalTime(date); });
-        if (openedLevels != 0 || cli.count("--opened-levels") > 0) {
+        if (openedLevels != 0 || given.count("--opened-levels") > 0) {
             named("--opened-levels", [&] { sim::World::checkOpenedLevels(openedLevels); });
             o.world.openedLevels = openedLevels;
         }
-        if (cli.count("--device-maker") > 0)
+        if (given.count("--device-maker") > 0)
             o.world.deviceMaker = deviceMaker;
     }
 
@@ -229,7 +234,7 @@ struct SdkAnswersGroup {
             return sim::World::remoteConfigFromJson(file.bytes);
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument("--remote-config: " + name + ": " +
-                                        engine::InputQuote::bounded(e.what(), 300));
+                                        engine::InputQuote::bounded(e.what()));
         }
     }
 };
@@ -244,8 +249,7 @@ struct ServicesGroup {
     std::string gameCenterFail;
     std::string gameCenterSilent;
 
-    void add(CLI::App& cli, RunnerOptions& o) {
-        addGameConsole(o.world.playGames);
+    void add(CLI::App& cli) {
         cli.add_option("--play-games", playGames,
                        "the play-games player at the start: signed-out, signed-in")
             ->check(CLI::IsMember({"signed-out", "signed-in"}))
@@ -273,6 +277,7 @@ struct ServicesGroup {
     }
 
     void apply(RunnerOptions& o) const {
+        addGameConsole(o.world.playGames);
         if (!playGamesFail.empty())
             for (const auto& f : DeviceChoices::list(playGamesFail)) {
                 named("--play-games-fail", [&] { sim::PlayGamesService::checkRequestFunction(f); });
@@ -348,123 +353,207 @@ struct OutputGroup {
     }
 };
 
-// One pass over the arguments (the program's name first); `from` says where they
-// came from in an error, when not from the command line.
-std::optional<RunnerOptions> parseOnce(const std::vector<std::string>& args, int& exitCode,
-                                       std::ostream& out, std::ostream& err,
-                                       const std::string& from = {}) {
+// Everything the options set, before it is turned into the options of a run.
+struct Groups {
     RunnerOptions o;
-    CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
-    // A script's own options come first; a later value wins.
-    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    cli.footer(
-        "Script lines (see the README for every form):\n"
-        "  wait N | wait until CHECK max N | press T | release | move DX DY | tap T\n"
-        "  hold T N | drag T DX DY | key back | deactivate | activate | dump [PATH]\n"
-        "  status sdk|gpg CODE [LEVEL] | date TIME | config KEY JSON\n"
-        "  play-games sign-in succeed|fail|cancel | play-games fail|succeed REQUEST\n"
-        "  play-games sign-out | game-center REQUEST succeed|fail|none\n"
-        "  expect NAME OP VALUE | expect frame|exists|text PATH ... | expect analytics|event|\n"
-        "         playing|volume NAME OP N | expect links|saves OP N | expect save KEY OP V\n"
-        "         | expect link \"URL\" | expect trace \"TEXT\"     (OP: = != < <= > >=)\n"
-        "  T: an instance name or dotted path (btn_setngs.sound1), optionally with its\n"
-        "     layer (2:returnmain) or from an alias (%level %between %dialog %overlay\n"
-        "     %menu %title %select), or a stage point @X,Y.   # starts a comment.\n"
-        "At the prompt (standard input a terminal), quit or exit ends the run.\n"
-        "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a bad\n"
-        "option, script line or input, 3 a save failed (progress not kept).");
-
-    DeviceGroup device;
+    DeviceGroup device{o};
     SdkAnswersGroup sdk;
     ServicesGroup services;
     FilesGroup files;
     OutputGroup output;
+    std::set<std::string> given;  // the options named so far
+
+    // The run's options, or std::invalid_argument naming the option.
+    RunnerOptions apply() const {
+        Groups g = *this;
+        g.device.apply(given, g.o);
+        g.sdk.apply(g.o);
+        g.services.apply(g.o);
+        g.files.apply(g.o);
+        g.output.apply(g.o);
+        return g.o;
+    }
+};
+
+std::string help() {
+    return scriptHelp() +
+           "  T: an instance name or dotted path (btn_setngs.sound1), optionally with its\n"
+           "     layer (2:returnmain) or from an alias (%level %between %dialog %overlay\n"
+           "     %menu %title %select), or a stage point @X,Y.\n"
+           "A line whose first non-blank is # is a comment (a # later in a line is none).\n"
+           "A script's first line \"# Options: ...\" names options; the command line's win.\n"
+           "At the prompt (standard input a terminal), quit or exit ends the run.\n"
+           "Exit status: 0 the script ran to its end, 1 an expectation failed, 2 a bad\n"
+           "option, script line or input, 3 a save failed (progress not kept).";
+}
+
+// The option parser's own message: its words as they are, each argument (or an
+// option's value after "=") that it quotes shown as any outside input is (masked,
+// bounded, escaped), so that what it says about the argument survives. A message
+// that quotes input in some other form is masked and cut whole.
+std::string boundedMessage(const std::string& message, const std::vector<std::string>& args) {
+    using engine::InputQuote;
+    std::vector<std::string> quoted;
+    for (const auto& arg : args) {
+        quoted.push_back(arg);
+        if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != arg.npos)
+            quoted.push_back(arg.substr(equals + 1));
+    }
+    // At one place the longest argument is the one quoted.
+    std::stable_sort(quoted.begin(), quoted.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::string out;
+    for (std::size_t from = 0;;) {
+        std::size_t at = std::string::npos;
+        const std::string* found = nullptr;
+        for (const auto& a : quoted) {
+            if (const auto where = a.empty() ? a.npos : message.find(a, from); where < at) {
+                at = where;
+                found = &a;
+            }
+        }
+        if (found == nullptr) {
+            out += InputQuote::printable(std::string_view(message).substr(from));
+            break;
+        }
+        out += InputQuote::printable(std::string_view(message).substr(from, at - from));
+        out += InputQuote::bounded(*found);
+        from = at + found->size();
+    }
+    return out.size() <= 3 * InputQuote::defaultLimit ? out : InputQuote::bounded(message);
+}
+
+// Where the words come from: the command line, or a script's options line,
+// which names no file and asks for no help.
+enum class From { CommandLine, OptionsLine };
+
+// Reads `args` (the program's name first) into `g`; what they do not name keeps
+// the value it has. `prefix` goes before an error's message.
+bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitCode,
+          std::ostream& out, std::ostream& err, const std::string& prefix) {
+    CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
+    // A later value wins.
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.footer(help());
     // The help lists them by group.
     cli.option_defaults()->group("Device");
-    device.add(cli, o);
+    g.device.add(cli, g.o);
     cli.option_defaults()->group("SDK answers");
-    sdk.add(cli, o);
+    g.sdk.add(cli, g.o);
     cli.option_defaults()->group("Services");
-    services.add(cli, o);
-    cli.option_defaults()->group("Files");
-    files.add(cli);
+    g.services.add(cli);
     cli.option_defaults()->group("Output");
-    output.add(cli, o);
+    g.output.add(cli, g.o);
+    if (from == From::CommandLine) {
+        cli.option_defaults()->group("Files");
+        g.files.add(cli);
+    } else {
+        cli.set_help_flag();
+        // Its first word that is no option is told, in place of a list of them all.
+        cli.allow_extras();
+    }
 
     std::vector<const char*> argv;
     for (const auto& a : args)
         argv.push_back(a.c_str());
+    auto fail = [&](const std::string& message) {
+        err << "game77: " << prefix << boundedMessage(message, args)
+            << "\nRun with --help for more information.\n";
+        exitCode = 2;
+        return false;
+    };
     try {
         cli.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp& e) {
         exitCode = cli.exit(e, out, err);
-        return std::nullopt;
+        return false;
     } catch (const CLI::CallForAllHelp& e) {
         exitCode = cli.exit(e, out, err);
-        return std::nullopt;
+        return false;
     } catch (const CLI::ParseError& e) {
-        // The message may quote an argument: masked, bounded and escaped.
-        err << "game77: " << from << parserMessage(e.what(), args)
-            << "\nRun with --help for more information.\n";
-        exitCode = 2;
-        return std::nullopt;
+        return fail(e.what());
     }
-    try {
-        device.apply(cli, o);
-        sdk.apply(o);
-        services.apply(o);
-        files.apply(o);
-        output.apply(o);
-    } catch (const std::invalid_argument& e) {
-        err << "game77: " << from << e.what() << '\n';
-        exitCode = 2;
-        return std::nullopt;
-    }
+    if (const auto extras = cli.remaining(); !extras.empty())
+        return fail(engine::InputQuote::quoted(extras.front()) + " is no option" +
+                    (extras.front() == "#" ? " (a comment takes a line of its own)" : ""));
+    for (const auto* option : cli.get_options())
+        if (option->count() > 0)
+            g.given.insert(option->get_name());
     exitCode = 0;
-    return o;
+    return true;
+}
+
+// The run's options from what `g` holds, or nullopt after the error.
+std::optional<RunnerOptions> apply(const Groups& g, int& exitCode, std::ostream& err,
+                                   const std::string& prefix) {
+    try {
+        exitCode = 0;
+        return g.apply();
+    } catch (const std::invalid_argument& e) {
+        err << "game77: " << prefix << engine::InputQuote::bounded(e.what()) << '\n';
+        exitCode = 2;
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> withProgram(int argc, const char* const* argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (args.empty())
+        args.emplace_back("game77");
+    return args;
 }
 
 }  // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, int& exitCode,
                                                 std::ostream& out, std::ostream& err) {
-    std::vector<std::string> args(argv, argv + argc);
-    if (args.empty())
-        args.emplace_back("game77");
-    auto first = parseOnce(args, exitCode, out, err);
-    if (!first || !first->script)
-        return first;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*first->script, ec))
-        return first;  // the runner reports a script it cannot read
-    std::ifstream file(*first->script);
-    std::string line;
-    std::getline(file, line);
-    auto named = scriptOptions(line);
-    if (named.empty())
-        return first;
-    // A script may come from anyone: its options line sets the device, never
-    // which files are read or written.
-    for (const auto& w : named) {
-        const std::string option = w.substr(0, w.find('='));
-        if (option == "--script" || option == "--transcript" || option == "--save-folder" ||
-            option == "--remote-config") {
-            err << "game77: the options line of " << engine::InputQuote::quoted(*first->script)
-                << " may not name " << engine::InputQuote::bounded(option)
-                << ": files are named on the command line only\n";
-            exitCode = 2;
-            return std::nullopt;
-        }
-    }
-    // The line is read alone first: an option it leaves without a value would
-    // otherwise take the command line's next word as one (its --transcript, say).
-    std::vector<std::string> merged{args.front()};
-    merged.insert(merged.end(), named.begin(), named.end());
-    if (!parseOnce(merged, exitCode, out, err,
-                   "the options line of " + engine::InputQuote::quoted(*first->script) + ": "))
+    Groups g;
+    if (!read(g, withProgram(argc, argv), From::CommandLine, exitCode, out, err, ""))
         return std::nullopt;
-    merged.insert(merged.end(), args.begin() + 1, args.end());
-    return parseOnce(merged, exitCode, out, err);
+    return apply(g, exitCode, err, "");
+}
+
+std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv,
+                                                const std::string& firstLine,
+                                                const std::string& source, int& exitCode,
+                                                std::ostream& out, std::ostream& err) {
+    const auto args = withProgram(argc, argv);
+    const std::string prefix = "the options line of " + source + ": ";
+    Groups g;
+    if (nearlyOptionsLine(firstLine))
+        err << "game77: warning: line 1 of " << source
+            << " is read as a comment; an options line starts \"# Options:\"\n";
+    const auto named = scriptOptions(firstLine);
+    if (!named.empty()) {
+        // A script may come from anyone: its options line sets the device, never
+        // which files are read or written; and it runs its lines.
+        for (const auto& w : named) {
+            const std::string option = w.substr(0, w.find('='));
+            std::string refused;
+            if (option == "--script" || option == "--transcript" || option == "--save-folder" ||
+                option == "--remote-config")
+                refused = ": files are named on the command line only";
+            else if (option == "--help" || option == "-h")
+                refused = ": the script's lines would not run";
+            if (!refused.empty()) {
+                err << "game77: " << prefix << "it may not name "
+                    << engine::InputQuote::bounded(option) << refused << '\n';
+                exitCode = 2;
+                return std::nullopt;
+            }
+        }
+        // The line is read on its own, as words of its own: an option it leaves
+        // without a value never takes the command line's next word as one.
+        std::vector<std::string> line{args.front()};
+        line.insert(line.end(), named.begin(), named.end());
+        if (!read(g, line, From::OptionsLine, exitCode, out, err, prefix) ||
+            !apply(g, exitCode, err, prefix))
+            return std::nullopt;
+    }
+    // The command line goes over what the line set.
+    if (!read(g, args, From::CommandLine, exitCode, out, err, ""))
+        return std::nullopt;
+    return apply(g, exitCode, err, "");
 }
 
 }  // namespace app

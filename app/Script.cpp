@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/DeviceChoices.h"
+#include "app/NearestName.h"
 #include "app/ObjectPaths.h"
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
@@ -174,11 +175,6 @@ Target target(const std::string& w, int line) {
     return t;
 }
 
-void arity(const std::vector<Word>& w, std::size_t n, int line, const char* usage) {
-    if (w.size() != n)
-        throw ScriptError(line, std::string("usage: ") + usage);
-}
-
 bool isOp(const std::string& s) {
     return s == "=" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
 }
@@ -197,85 +193,284 @@ void needsNumber(const Command& c, int line) {
     number(c.value, line, "the value");
 }
 
-// The subjects named by a keyword, each with its word; a field has none.
-constexpr std::pair<Subject, std::string_view> kSubjects[] = {
-    {Subject::Field, "field"},         {Subject::Frame, "frame"}, {Subject::Exists, "exists"},
-    {Subject::Analytics, "analytics"}, {Subject::Event, "event"}, {Subject::Playing, "playing"},
-    {Subject::Volume, "volume"},       {Subject::Links, "links"}, {Subject::Link, "link"},
-    {Subject::Saves, "saves"},         {Subject::Save, "save"},   {Subject::Text, "text"},
-    {Subject::Trace, "trace"},
+// What an expectation may check: the word that names it (a game field has none),
+// the words after that word, and what it checks, for the usage and the help.
+struct CheckForm {
+    Subject subject;
+    std::string_view word;
+    std::string_view arguments;
+    std::string_view does;
+    std::size_t words;  // with the subject's word; 0: the parser counts them
 };
 
-// The subject an expectation's first word names; a game field for any other word.
-Subject subjectOf(const Word& first) {
-    if (!first.quoted)
-        for (const auto& [subject, name] : kSubjects)
-            if (subject != Subject::Field && name == first.text)
-                return subject;
-    return Subject::Field;
+constexpr CheckForm kChecks[] = {
+    {Subject::Field, "", "NAME OP VALUE", "a game field (OPENED_LEVELS, HI_SCORES[0])", 3},
+    {Subject::Frame, "frame", "PATH OP N", "a clip's current frame", 4},
+    {Subject::Exists, "exists", "PATH [= true|false]", "whether the path names an object now", 0},
+    {Subject::Text, "text", "PATH OP \"TEXT\"", "a text field's text", 4},
+    {Subject::Analytics, "analytics", "EVENT OP N", "analytics events of that name sent", 4},
+    {Subject::Event, "event", "TYPE OP N", "game events of that type dispatched (Win, ...)", 4},
+    {Subject::Playing, "playing", "SYMBOL OP N", "channels playing that sound now", 4},
+    {Subject::Volume, "volume", "SYMBOL OP V", "what is heard of the sound's newest channel", 4},
+    {Subject::Links, "links", "OP N", "links opened", 3},
+    {Subject::Link, "link", "\"URL\"", "that URL was opened at least once", 2},
+    {Subject::Saves, "saves", "OP N", "saves written", 3},
+    {Subject::Save, "save", "KEY OP VALUE", "a value of the save slot as stored (info[0])", 4},
+    {Subject::Trace, "trace", "\"TEXT\"", "a trace line containing TEXT was written", 2},
+};
+
+const CheckForm& checkForm(Subject s) {
+    for (const auto& f : kChecks)
+        if (f.subject == s)
+            return f;
+    return kChecks[0];
 }
 
-// An expectation's words from `w[from]` on (after "expect" or "wait until").
-void parseCheck(const std::vector<Word>& all, std::size_t from, Command& c, int line) {
+std::string checkUsage(const CheckForm& f) {
+    return "usage: expect " + (f.word.empty() ? "" : std::string(f.word) + " ") +
+           std::string(f.arguments);
+}
+
+// The subject an expectation's first word names; a game field for any other word.
+const CheckForm& checkFormOf(const Word& first) {
+    if (!first.quoted)
+        for (const auto& f : kChecks)
+            if (!f.word.empty() && f.word == first.text)
+                return f;
+    return kChecks[0];
+}
+
+// An expectation's words (after "expect", or between "wait until" and "max").
+void parseCheck(const std::vector<Word>& w, Command& c, int line) {
     using S = Subject;
-    const std::vector<Word> w(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
-    c.subject = w.empty() ? S::Field : subjectOf(w[0]);
+    const CheckForm& form = w.empty() ? kChecks[0] : checkFormOf(w[0]);
+    c.subject = form.subject;
     const S s = c.subject;
+    if (form.words != 0 && w.size() != form.words)
+        throw ScriptError(line, checkUsage(form));
     if (s == S::Exists) {
-        if (w.size() == 2) {
-            c.name = w[1].text;
-            c.op = "=";
-            c.value = "true";
-        } else {
-            arity(w, 4, line, "expect exists PATH [= true|false]");
-            c.name = w[1].text;
+        if (w.size() != 2 && w.size() != 4)
+            throw ScriptError(line, checkUsage(form));
+        c.name = w[1].text;
+        c.op = "=";
+        c.value = "true";
+        if (w.size() == 4) {
             setOp(c, w[2], w[3], line);
             if (c.value != "true" && c.value != "false")
                 throw ScriptError(line, "exists is true or false");
             if (c.op != "=" && c.op != "!=")
                 throw ScriptError(line, "exists takes = or !=");
         }
-        c.target = target(c.name, line);
-        c.hasTarget = true;
-    } else if (s == S::Frame || s == S::Analytics || s == S::Event || s == S::Playing ||
-               s == S::Volume) {
-        arity(w, 4, line, "expect frame|analytics|event|playing|volume NAME OP N");
-        c.name = w[1].text;
-        setOp(c, w[2], w[3], line);
-        needsNumber(c, line);
-        if (s == S::Frame) {
-            c.target = target(c.name, line);
-            c.hasTarget = true;
-        }
     } else if (s == S::Links || s == S::Saves) {
-        arity(w, 3, line, "expect links|saves OP N");
         setOp(c, w[1], w[2], line);
         needsNumber(c, line);
     } else if (s == S::Link || s == S::Trace) {
-        arity(w, 2, line, "expect link \"URL\" | expect trace \"TEXT\"");
         c.name = w[1].text;
-        c.op = "=";
-        c.value = "true";
-    } else if (s == S::Save) {
-        arity(w, 4, line, "expect save KEY OP VALUE");
-        c.name = w[1].text;
-        setOp(c, w[2], w[3], line);
-    } else if (s == S::Text) {
-        arity(w, 4, line, "expect text PATH OP \"TEXT\"");
-        c.name = w[1].text;
-        setOp(c, w[2], w[3], line);
-        c.target = target(c.name, line);
-        c.hasTarget = true;
-    } else {
-        arity(w, 3, line, "expect NAME OP VALUE");
+    } else if (s == S::Field) {
         if (w[0].quoted)
             throw ScriptError(line, "a game field is named without quotes");
         c.name = w[0].text;
         setOp(c, w[1], w[2], line);
+    } else {
+        c.name = w[1].text;
+        setOp(c, w[2], w[3], line);
+        if (s != S::Save && s != S::Text)
+            needsNumber(c, line);
+    }
+    if (s == S::Exists || s == S::Frame || s == S::Text) {
+        c.target = target(c.name, line);
+        c.hasTarget = true;
     }
 }
 
-std::string quote(const std::string& s) {
+// A line as its verb's parser gets it.
+struct Line {
+    std::string_view text;
+    int number;
+    std::vector<Word> words;  // empty for a line taken as written
+    std::string usage;        // of the form it was read as
+};
+
+// How a form's line is read: as words (quoted texts allowed or not), or as
+// written, when a part of it is passed on untouched.
+enum class Reading { Words, WordsAndTexts, AsWritten };
+
+// One form of a script line. The parser dispatches from this table and the
+// help prints it.
+struct LineForm {
+    std::string_view verb;
+    std::string_view lead;  // the second word that picks this form; empty: any
+    std::string_view arguments;
+    std::string_view does;
+    Command::Kind kind;
+    Reading reading;
+    std::size_t words;  // with verb and lead; 0: the parser counts them
+    void (*parse)(const Line&, Command&);
+};
+
+void noMore(const Line&, Command&) {}
+
+void pointerTarget(const Line& l, Command& c) {
+    c.target = target(l.words[1].text, l.number);
+    c.hasTarget = true;
+}
+
+void offset(const Line& l, std::size_t from, Command& c) {
+    c.dx = number(l.words[from].text, l.number, "DX");
+    c.dy = number(l.words[from + 1].text, l.number, "DY");
+}
+
+void parseWaitUntil(const Line& l, Command& c) {
+    const auto& w = l.words;
+    if (w.size() < 5 || w[w.size() - 2].text != "max" || w[w.size() - 2].quoted)
+        throw ScriptError(l.number, l.usage);
+    c.frames = frames(w.back().text, l.number, "N");
+    parseCheck(std::vector<Word>(w.begin() + 2, w.end() - 2), c, l.number);
+}
+
+void parseStatus(const Line& l, Command& c) {
+    // A status level is taken as written, quotes and all.
+    auto head = leadingWords(l.text, 3);
+    if (head.size() < 3 || (head[1] != "sdk" && head[1] != "gpg"))
+        throw ScriptError(l.number, l.usage);
+    c.extension = head[1];
+    c.code = head[2];
+    const auto& codes = sim::World::statusCodes(sim::World::extensionNamed(c.extension));
+    if (std::find(codes.begin(), codes.end(), c.code) == codes.end())
+        throw ScriptError(l.number, "no " + c.extension + " status is named " +
+                                        InputQuote::quoted(c.code) +
+                                        NearestName::hint(c.code, codes));
+    if (std::string rest = restAfter(l.text, 3); !rest.empty())
+        c.level = std::move(rest);
+}
+
+void parseConfig(const Line& l, Command& c) {
+    // A configuration value is JSON as written.
+    auto head = leadingWords(l.text, 2);
+    if (head.size() < 2 || restAfter(l.text, 2).empty())
+        throw ScriptError(l.number, l.usage);
+    c.configKey = head[1];
+    c.configJson = restAfter(l.text, 2);
+    std::string error;
+    if (!engine::json::tryParse(c.configJson, &error))
+        throw ScriptError(l.number,
+                          "the value of " + InputQuote::quoted(c.configKey) +
+                              " is not JSON: " + error);
+}
+
+// What a device's check of a value throws is the line's error.
+template <class F>
+void checked(int line, F f) {
+    try {
+        f();
+    } catch (const std::invalid_argument& e) {
+        throw ScriptError(line, e.what());
+    }
+}
+
+constexpr LineForm kLines[] = {
+    {"wait", "", "N", "lets N frames pass (50 a second)", Command::Kind::Wait, Reading::Words, 2,
+     [](const Line& l, Command& c) { c.frames = frames(l.words[1].text, l.number, "N"); }},
+    {"wait", "until", "CHECK max N", "lets frames pass until CHECK (any expect form) holds",
+     Command::Kind::WaitUntil, Reading::WordsAndTexts, 0, parseWaitUntil},
+    {"press", "", "T", "the pointer goes down on T", Command::Kind::Press, Reading::Words, 2,
+     pointerTarget},
+    {"release", "", "", "the pointer goes up", Command::Kind::Release, Reading::Words, 1, noMore},
+    {"move", "", "DX DY", "the pointer moves, relative to the last press", Command::Kind::Move,
+     Reading::Words, 3, [](const Line& l, Command& c) { offset(l, 1, c); }},
+    {"tap", "", "T", "press and release at once", Command::Kind::Tap, Reading::Words, 2,
+     pointerTarget},
+    {"hold", "", "T N", "press, N frames, release", Command::Kind::Hold, Reading::Words, 3,
+     [](const Line& l, Command& c) {
+         pointerTarget(l, c);
+         c.frames = frames(l.words[2].text, l.number, "N");
+     }},
+    {"drag", "", "T DX DY", "press, four moves to the offset, release", Command::Kind::Drag,
+     Reading::Words, 4,
+     [](const Line& l, Command& c) {
+         pointerTarget(l, c);
+         offset(l, 2, c);
+     }},
+    {"key", "back", "", "the Android back key", Command::Kind::Key, Reading::Words, 2, noMore},
+    {"deactivate", "", "", "the app goes to the background", Command::Kind::Deactivate,
+     Reading::Words, 1, noMore},
+    {"activate", "", "", "the app comes back", Command::Kind::Activate, Reading::Words, 1, noMore},
+    {"dump", "", "[PATH]", "a JSON snapshot of the game, or of one object", Command::Kind::Dump,
+     Reading::Words, 0,
+     [](const Line& l, Command& c) {
+         if (l.words.size() > 2)
+             throw ScriptError(l.number, l.usage);
+         if (l.words.size() == 2) {
+             pointerTarget(l, c);
+             if (c.target.isPoint())
+                 throw ScriptError(l.number, "dump takes a path, not a point");
+         }
+     }},
+    {"status", "", "sdk|gpg CODE [LEVEL]", "a status event from a native side (LEVEL as written)",
+     Command::Kind::Status, Reading::AsWritten, 0, parseStatus},
+    {"date", "", "YYYY-MM-DD[THH:MM[:SS]]", "the device's clock shows this time from now on",
+     Command::Kind::Date, Reading::Words, 2,
+     [](const Line& l, Command& c) {
+         c.date = l.words[1].text;
+         checked(l.number, [&] { sim::World::parseLocalTime(c.date); });
+     }},
+    {"config", "", "KEY JSON", "the SDK fetches a new remote value (JSON as written)",
+     Command::Kind::Config, Reading::AsWritten, 0, parseConfig},
+    {"play-games", "sign-in", "succeed|fail|cancel", "how play-games sign-ins end from now on",
+     Command::Kind::PlayGamesSignIn, Reading::Words, 3,
+     [](const Line& l, Command& c) {
+         c.answer = l.words[2].text;
+         if (!DeviceChoices::playGamesSignIn(c.answer))
+             throw ScriptError(l.number, "a sign-in ends succeed, fail or cancel, not " +
+                                             InputQuote::quoted(c.answer));
+     }},
+    {"play-games", "fail", "REQUEST", "a play-games request fails from now on",
+     Command::Kind::PlayGamesFail, Reading::Words, 3,
+     [](const Line& l, Command& c) {
+         c.request = l.words[2].text;
+         checked(l.number, [&] { sim::PlayGamesService::checkRequestFunction(c.request); });
+     }},
+    {"play-games", "succeed", "REQUEST", "a play-games request answers again",
+     Command::Kind::PlayGamesSucceed, Reading::Words, 3,
+     [](const Line& l, Command& c) {
+         c.request = l.words[2].text;
+         checked(l.number, [&] { sim::PlayGamesService::checkRequestFunction(c.request); });
+     }},
+    {"play-games", "sign-out", "", "the player signs out in the service's own screens",
+     Command::Kind::PlayGamesSignOut, Reading::Words, 2, noMore},
+    {"game-center", "", "REQUEST succeed|fail|none", "how a Game Center request answers",
+     Command::Kind::GameCenter, Reading::Words, 3,
+     [](const Line& l, Command& c) {
+         c.request = l.words[1].text;
+         c.answer = l.words[2].text;
+         const auto& requests = DeviceChoices::gameCenterRequests();
+         if (std::find(requests.begin(), requests.end(), c.request) == requests.end())
+             throw ScriptError(l.number, "no Game Center request is named " +
+                                             InputQuote::quoted(c.request) +
+                                             NearestName::hint(c.request, requests));
+         if (!DeviceChoices::gameCenterAnswer(c.answer))
+             throw ScriptError(l.number,
+                               "a Game Center request answers succeed, fail or none, not " +
+                                   InputQuote::quoted(c.answer));
+     }},
+    {"expect", "", "CHECK", "a check (below); one that does not hold ends the run",
+     Command::Kind::Expect, Reading::WordsAndTexts, 0,
+     [](const Line& l, Command& c) {
+         if (l.words.size() < 2)
+             throw ScriptError(l.number, checkUsage(kChecks[0]));
+         parseCheck(std::vector<Word>(l.words.begin() + 1, l.words.end()), c, l.number);
+     }},
+};
+
+std::string usageOf(const LineForm& f) {
+    std::string u(f.verb);
+    for (std::string_view part : {f.lead, f.arguments})
+        if (!part.empty())
+            u += " " + std::string(part);
+    return u;
+}
+
+std::string quote(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         if (ch == '"' || ch == '\\')
@@ -288,16 +483,57 @@ std::string quote(const std::string& s) {
 }  // namespace
 
 std::string_view subjectName(Subject s) {
-    for (const auto& [subject, name] : kSubjects)
-        if (subject == s)
-            return name;
-    return "field";
+    const auto& f = checkForm(s);
+    return f.word.empty() ? "field" : f.word;
+}
+
+std::vector<std::string> scriptVerbs() {
+    std::vector<std::string> out;
+    for (const auto& f : kLines)
+        if (std::find(out.begin(), out.end(), f.verb) == out.end())
+            out.emplace_back(f.verb);
+    return out;
+}
+
+std::vector<std::string> checkWords() {
+    std::vector<std::string> out;
+    for (const auto& f : kChecks)
+        if (!f.word.empty())
+            out.emplace_back(f.word);
+    return out;
+}
+
+std::string scriptHelp() {
+    std::vector<std::pair<std::string, std::string_view>> rows;
+    for (const auto& f : kLines)
+        rows.emplace_back(usageOf(f), f.does);
+    const std::size_t checks = rows.size();
+    for (const auto& f : kChecks)
+        rows.emplace_back("expect " + (f.word.empty() ? "" : std::string(f.word) + " ") +
+                              std::string(f.arguments),
+                          f.does);
+    std::size_t column = 0;
+    for (const auto& [usage, does] : rows)
+        column = std::max(column, usage.size());
+    std::string out = "Script lines (the README tells each in full):\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == checks)
+            out += "Checks (OP: = != < <= > >=; a value in double quotes is compared as text):\n";
+        std::string usage = rows[i].first;
+        usage.resize(column, ' ');
+        out += "  " + usage + "  " + std::string(rows[i].second) + "\n";
+    }
+    return out;
+}
+
+std::string scriptText(std::string_view text) {
+    return InputQuote::bounded(quote(text));
 }
 
 std::string describeCheck(const Command& c) {
     // As written, but bounded and escaped: it goes into messages and the transcript.
     const std::string name = InputQuote::bounded(c.name);
-    const std::string value = InputQuote::bounded(c.quoted ? quote(c.value) : c.value);
+    const std::string value = c.quoted ? scriptText(c.value) : InputQuote::bounded(c.value);
     const std::string subject(subjectName(c.subject));
     switch (c.subject) {
         case Subject::Field:
@@ -307,176 +543,49 @@ std::string describeCheck(const Command& c) {
             return subject + " " + c.op + " " + value;
         case Subject::Link:
         case Subject::Trace:
-            return subject + " " + InputQuote::bounded(quote(c.name));
+            return subject + " " + scriptText(c.name);
         default:
             return subject + " " + name + " " + c.op + " " + value;
     }
 }
 
 std::optional<Command> parseLine(std::string_view text, int lineNumber) {
-    Command c;
-    c.line = lineNumber;
-    c.source = std::string(text);
-    using K = Command::Kind;
     // A comment is never split into words: it may quote text any way it likes.
     if (const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
         first == text.end() || *first == '#')
         return std::nullopt;
-    // A status level is taken as written, quotes and all.
-    if (auto head = leadingWords(text, 3); !head.empty() && head[0] == "status") {
-        if (head.size() < 3 || (head[1] != "sdk" && head[1] != "gpg"))
-            throw ScriptError(lineNumber, "usage: status sdk|gpg CODE [LEVEL]");
-        c.kind = K::Status;
-        c.key = head[1];
-        c.name = head[2];
-        const auto& codes = sim::World::statusCodes(sim::World::extensionNamed(c.key));
-        if (std::find(codes.begin(), codes.end(), c.name) == codes.end())
-            throw ScriptError(lineNumber,
-                              "no " + c.key + " status is named " + InputQuote::quoted(c.name));
-        std::string rest = restAfter(text, 3);
-        if (!rest.empty())
-            c.level = std::move(rest);
-        return c;
+    const auto head = leadingWords(text, 2);
+    const LineForm* form = nullptr;
+    std::string usages;  // of every form of the verb
+    for (const auto& f : kLines) {
+        if (f.verb != head[0])
+            continue;
+        usages += (usages.empty() ? "" : " | ") + usageOf(f);
+        // A form its second word picks goes before the verb's form without one.
+        if (f.lead.empty() ? form == nullptr : head.size() > 1 && head[1] == f.lead)
+            form = &f;
     }
-    // A configuration value is JSON as written.
-    if (auto head = leadingWords(text, 2); !head.empty() && head[0] == "config") {
-        if (head.size() < 2 || restAfter(text, 2).empty())
-            throw ScriptError(lineNumber, "usage: config KEY JSON");
-        c.kind = K::Device;
-        c.key = "config";
-        c.name = head[1];
-        c.level = restAfter(text, 2);
-        std::string error;
-        if (!engine::json::tryParse(*c.level, &error))
-            throw ScriptError(lineNumber, "the value of " + InputQuote::quoted(c.name) +
-                                              " is not JSON: " + error);
-        return c;
+    if (usages.empty())
+        throw ScriptError(lineNumber, "unknown command " + InputQuote::quoted(head[0]));
+    if (form == nullptr)
+        throw ScriptError(lineNumber, "usage: " + usages);
+
+    Command c;
+    c.kind = form->kind;
+    c.line = lineNumber;
+    c.source = std::string(text);
+    Line line{text, lineNumber, {}, "usage: " + usageOf(*form)};
+    if (form->reading != Reading::AsWritten) {
+        line.words = words(text, lineNumber);
+        if (form->reading == Reading::Words)
+            for (const auto& w : line.words)
+                if (w.quoted)
+                    throw ScriptError(lineNumber,
+                                      InputQuote::quoted(form->verb) + " takes no quoted text");
+        if (form->words != 0 && line.words.size() != form->words)
+            throw ScriptError(lineNumber, line.usage);
     }
-    auto w = words(text, lineNumber);
-    if (w.empty())
-        return std::nullopt;
-    const std::string verb = w[0].quoted ? "\"" + w[0].text + "\"" : w[0].text;
-    const bool textAllowed = verb == "expect" || verb == "wait";
-    for (std::size_t i = 1; i < w.size(); ++i) {
-        if (w[i].quoted && !textAllowed)
-            throw ScriptError(lineNumber, InputQuote::quoted(verb) + " takes no quoted text");
-    }
-    if (verb == "wait" && w.size() >= 2 && w[1].text == "until" && !w[1].quoted) {
-        if (w.size() < 5 || w[w.size() - 2].text != "max" || w[w.size() - 2].quoted)
-            throw ScriptError(lineNumber, "usage: wait until CHECK max N");
-        c.kind = K::WaitUntil;
-        c.frames = frames(w.back().text, lineNumber, "N");
-        std::vector<Word> check(w.begin(), w.end() - 2);
-        parseCheck(check, 2, c, lineNumber);
-    } else if (verb == "wait") {
-        arity(w, 2, lineNumber, "wait N");
-        c.kind = K::Wait;
-        c.frames = frames(w[1].text, lineNumber, "N");
-    } else if (verb == "press" || verb == "tap") {
-        arity(w, 2, lineNumber, verb == "press" ? "press T" : "tap T");
-        c.kind = verb == "press" ? K::Press : K::Tap;
-        c.target = target(w[1].text, lineNumber);
-        c.hasTarget = true;
-    } else if (verb == "release") {
-        arity(w, 1, lineNumber, "release");
-        c.kind = K::Release;
-    } else if (verb == "move") {
-        arity(w, 3, lineNumber, "move DX DY");
-        c.kind = K::Move;
-        c.dx = number(w[1].text, lineNumber, "DX");
-        c.dy = number(w[2].text, lineNumber, "DY");
-    } else if (verb == "hold") {
-        arity(w, 3, lineNumber, "hold T N");
-        c.kind = K::Hold;
-        c.target = target(w[1].text, lineNumber);
-        c.hasTarget = true;
-        c.frames = frames(w[2].text, lineNumber, "N");
-    } else if (verb == "drag") {
-        arity(w, 4, lineNumber, "drag T DX DY");
-        c.kind = K::Drag;
-        c.target = target(w[1].text, lineNumber);
-        c.hasTarget = true;
-        c.dx = number(w[2].text, lineNumber, "DX");
-        c.dy = number(w[3].text, lineNumber, "DY");
-    } else if (verb == "key") {
-        arity(w, 2, lineNumber, "key back");
-        if (w[1].text != "back")
-            throw ScriptError(lineNumber, "the only key is back");
-        c.kind = K::Key;
-        c.key = w[1].text;
-    } else if (verb == "deactivate" || verb == "activate") {
-        arity(w, 1, lineNumber, verb.c_str());
-        c.kind = verb == "activate" ? K::Activate : K::Deactivate;
-    } else if (verb == "dump") {
-        if (w.size() > 2)
-            throw ScriptError(lineNumber, "usage: dump [PATH]");
-        c.kind = K::Dump;
-        if (w.size() == 2) {
-            c.target = target(w[1].text, lineNumber);
-            if (c.target.isPoint())
-                throw ScriptError(lineNumber, "dump takes a path, not a point");
-            c.hasTarget = true;
-        }
-    } else if (verb == "date") {
-        arity(w, 2, lineNumber, "date YYYY-MM-DD[THH:MM[:SS]]");
-        c.kind = K::Device;
-        c.key = verb;
-        c.value = w[1].text;
-        try {
-            sim::World::parseLocalTime(c.value);
-        } catch (const std::invalid_argument& e) {
-            throw ScriptError(lineNumber, e.what());
-        }
-    } else if (verb == "play-games") {
-        const char* usage =
-            "play-games sign-in succeed|fail|cancel | play-games fail|succeed "
-            "REQUEST | play-games sign-out";
-        c.kind = K::Device;
-        c.key = verb;
-        if (w.size() >= 2)
-            c.name = w[1].text;
-        if (c.name == "sign-out") {
-            arity(w, 2, lineNumber, usage);
-        } else if (c.name == "sign-in") {
-            arity(w, 3, lineNumber, usage);
-            c.value = w[2].text;
-            if (!DeviceChoices::playGamesSignIn(c.value))
-                throw ScriptError(lineNumber, "a sign-in ends succeed, fail or cancel, not " +
-                                                  InputQuote::quoted(c.value));
-        } else if (c.name == "fail" || c.name == "succeed") {
-            arity(w, 3, lineNumber, usage);
-            c.value = w[2].text;
-            try {
-                sim::PlayGamesService::checkRequestFunction(c.value);
-            } catch (const std::invalid_argument& e) {
-                throw ScriptError(lineNumber, e.what());
-            }
-        } else {
-            throw ScriptError(lineNumber, std::string("usage: ") + usage);
-        }
-    } else if (verb == "game-center") {
-        arity(w, 3, lineNumber, "game-center REQUEST succeed|fail|none");
-        c.kind = K::Device;
-        c.key = verb;
-        c.name = w[1].text;
-        c.value = w[2].text;
-        const auto& requests = DeviceChoices::gameCenterRequests();
-        if (std::find(requests.begin(), requests.end(), c.name) == requests.end())
-            throw ScriptError(lineNumber,
-                              "no Game Center request is named " + InputQuote::quoted(c.name));
-        if (!DeviceChoices::gameCenterAnswer(c.value))
-            throw ScriptError(lineNumber,
-                              "a Game Center request answers succeed, fail or none, "
-                              "not " +
-                                  InputQuote::quoted(c.value));
-    } else if (verb == "expect") {
-        c.kind = K::Expect;
-        if (w.size() < 2)
-            throw ScriptError(lineNumber, "usage: expect NAME OP VALUE");
-        parseCheck(w, 1, c, lineNumber);
-    } else {
-        throw ScriptError(lineNumber, "unknown command " + InputQuote::quoted(verb));
-    }
+    form->parse(line, c);
     return c;
 }
 

@@ -8,14 +8,18 @@
 #include <string_view>
 
 #include "app/DeviceChoices.h"
+#include "app/NearestName.h"
 #include "app/PhisicFields.h"
+#include "app/RunnerOptions.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/InputQuote.h"
 #include "engine/LocalStorage.h"
 #include "engine/MovieClip.h"
 #include "engine/SlotCodec.h"
 #include "engine/Stage.h"
+#include "engine/StorageBackend.h"
 #include "engine/TextField.h"
+#include "game/AllEvents.h"
 #include "game/game77.h"
 
 namespace app {
@@ -128,7 +132,13 @@ void ScriptRunner::run(const Command& c) {
         case K::Status:
             status(c);
             break;
-        case K::Device:
+        case K::Date:
+        case K::Config:
+        case K::PlayGamesSignIn:
+        case K::PlayGamesFail:
+        case K::PlayGamesSucceed:
+        case K::PlayGamesSignOut:
+        case K::GameCenter:
             device(c);
             break;
     }
@@ -137,21 +147,27 @@ void ScriptRunner::run(const Command& c) {
 
 namespace {
 
-// Compares an actual value with the text of an expectation. A quoted value is
-// compared as text; otherwise numbers and truth values as numbers.
-bool holds(const Value& actual, const std::string& op, const std::string& want, bool quoted) {
+// The text an actual value is compared as when it is compared as text.
+std::string textOf(const Value& actual) {
+    if (actual.isString())
+        return actual.asString();
+    if (actual.isArray() || actual.isObject())
+        return engine::json::stringify(actual);
+    return engine::toText(actual);
+}
+
+// Compares an actual value with the text of an expectation: as text (`asText`),
+// or numbers and truth values as numbers.
+bool holds(const Value& actual, const std::string& op, const std::string& want, bool asText) {
     int cmp = 0;
-    if (!quoted && (actual.isNumber() || actual.isBool())) {
+    if (!asText) {
         double a = engine::toNumber(actual);
         double w = want == "true" ? 1 : want == "false" ? 0 : engine::toNumber(Value(want));
         if (std::isnan(w))
             return op == "!=";
         cmp = a < w ? -1 : a > w ? 1 : 0;
     } else {
-        std::string a = actual.isString()                       ? actual.asString()
-                        : actual.isArray() || actual.isObject() ? engine::json::stringify(actual)
-                                                                : engine::toText(actual);
-        cmp = a.compare(want);
+        cmp = textOf(actual).compare(want);
         cmp = cmp < 0 ? -1 : cmp > 0 ? 1 : 0;
     }
     if (op == "=")
@@ -169,7 +185,7 @@ bool holds(const Value& actual, const std::string& op, const std::string& want, 
 
 std::string shown(const Value& v) {
     if (v.isString())
-        return InputQuote::quoted(v.asString());
+        return scriptText(v.asString());
     if (v.isArray() || v.isObject())
         return InputQuote::bounded(engine::json::stringify(v));
     return engine::toText(v);
@@ -219,25 +235,41 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
     const S s = c.subject;
     // Names and values come from the script: bounded and escaped in messages.
     const std::string name = InputQuote::bounded(c.name);
-    auto compare = [&](const std::string& subject, const Value& actual, bool asText = false) {
+    auto compare = [&](const std::string& subject, const Value& actual, bool text = false) {
+        // A quoted value, and any value against a text, is compared as text; both
+        // sides are then shown as a script writes a text, so that they differ visibly.
+        const bool asText = c.quoted || text || !(actual.isNumber() || actual.isBool());
         Outcome o;
-        o.holds = holds(actual, c.op, c.value, c.quoted || asText);
-        o.actual = subject + " is " + shown(actual) + ", expected " + c.op + " " +
-                   (c.quoted ? InputQuote::quoted(c.value) : InputQuote::bounded(c.value));
+        o.holds = holds(actual, c.op, c.value, asText);
+        o.actual = subject + " is " + (asText ? scriptText(textOf(actual)) : shown(actual)) +
+                   ", expected " + c.op + " " +
+                   (asText ? scriptText(c.value) : InputQuote::bounded(c.value));
         return o;
+    };
+    // A check about a name nothing can produce could never fail: it is the line's error.
+    auto known = [&](const std::vector<std::string>& names, const char* what) {
+        if (std::find(names.begin(), names.end(), c.name) == names.end())
+            throw ScriptError(c.line, std::string("no ") + what + " is named " +
+                                          InputQuote::quoted(c.name) +
+                                          NearestName::hint(c.name, names));
     };
     if (s == S::Field) {
         auto v = PhisicFields::read(c.name);
         if (!v)
-            throw ScriptError(c.line, "no game field " + InputQuote::quoted(c.name));
+            throw ScriptError(c.line, "no game field " + InputQuote::quoted(c.name) +
+                                          NearestName::hint(c.name.substr(0, c.name.find('[')),
+                                                            PhisicFields::names()));
         return compare(name, *v);
     }
     if (s == S::Analytics)
         return compare("analytics " + name, count(world_.sdk().analytics().named(c.name).size()));
-    if (s == S::Event)
+    if (s == S::Event) {
+        known(game::AllEvents::types(), "game event");
         return compare("event " + name,
                        count(static_cast<std::size_t>(transcript_.events(c.name))));
+    }
     if (s == S::Playing || s == S::Volume) {
+        known(world_.sound().library().symbols(), "sound");
         std::size_t n = 0;
         std::shared_ptr<engine::SoundChannel> newest;
         for (const auto& ch : world_.sound().channels()) {
@@ -290,7 +322,15 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
             indexes.push_back(i);
             at = close + 1;
         }
-        auto bytes = world_.storageBackend().read(game::game77::SLOT_NAME);
+        std::optional<std::string> bytes;
+        try {
+            bytes = world_.storageBackend().read(game::game77::SLOT_NAME);
+        } catch (const engine::StorageError& e) {
+            // What cannot be read fails the check, as a slot that is not there does.
+            return {false,
+                    "save " + InputQuote::quoted(c.name) +
+                        ": the stored slot cannot be read: " + InputQuote::bounded(e.what())};
+        }
         if (!bytes)
             return {false, "save " + InputQuote::quoted(c.name) + ": no slot is stored"};
         std::string error;
@@ -359,11 +399,11 @@ void ScriptRunner::waitUntil(const Command& c) {
 
 void ScriptRunner::status(const Command& c) {
     // The level may carry a token: the transcript tells only its size.
-    std::string text = "status " + c.key + " " + c.name;
+    std::string text = "status " + c.extension + " " + c.code;
     if (c.level)
         text += " (level of " + std::to_string(c.level->size()) + " bytes)";
     try {
-        world_.deliverStatus(sim::World::extensionNamed(c.key), c.name, c.level);
+        world_.deliverStatus(sim::World::extensionNamed(c.extension), c.code, c.level);
     } catch (const std::logic_error& e) {
         throw ScriptError(c.line, e.what());
     }
@@ -371,30 +411,42 @@ void ScriptRunner::status(const Command& c) {
 }
 
 void ScriptRunner::device(const Command& c) {
-    std::string text = "device " + c.key;
+    using K = Command::Kind;
+    std::string text = "device ";
     try {
-        if (c.key == "date") {
-            world_.setLocalTime(sim::World::parseLocalTime(c.value));
-            text += " " + c.value;
-        } else if (c.key == "config") {
-            Value values = Value::object();
-            values.asObject()->set(c.name, engine::json::parse(*c.level));
-            world_.updateRemoteConfig(values);
-            // Masked before it is cut: a cut text may no longer show its keys.
-            text += " " + InputQuote::bounded(c.name) + " " + InputQuote::bounded(*c.level);
-        } else if (c.key == "play-games") {
-            if (c.name == "sign-out") {
-                world_.signOutOfPlayGames();
-            } else if (c.name == "sign-in") {
-                world_.setPlayGamesSignInAnswer(*DeviceChoices::playGamesSignIn(c.value));
-            } else {
-                world_.setPlayGamesFailing(c.value, c.name == "fail");
+        switch (c.kind) {
+            case K::Date:
+                world_.setLocalTime(sim::World::parseLocalTime(c.date));
+                text += "date " + c.date;
+                break;
+            case K::Config: {
+                Value values = Value::object();
+                values.asObject()->set(c.configKey, engine::json::parse(c.configJson));
+                world_.updateRemoteConfig(values);
+                // Masked before it is cut: a cut text may no longer show its keys.
+                text += "config " + InputQuote::bounded(c.configKey) + " " +
+                        InputQuote::bounded(c.configJson);
+                break;
             }
-            text += " " + c.name + (c.value.empty() ? "" : " " + c.value);
-        } else {
-            *DeviceChoices::gameCenterRequest(world_.gameCenter().config(), c.name) =
-                *DeviceChoices::gameCenterAnswer(c.value);
-            text += " " + c.name + " " + c.value;
+            case K::PlayGamesSignIn:
+                world_.setPlayGamesSignInAnswer(*DeviceChoices::playGamesSignIn(c.answer));
+                text += "play-games sign-in " + c.answer;
+                break;
+            case K::PlayGamesFail:
+            case K::PlayGamesSucceed:
+                world_.setPlayGamesFailing(c.request, c.kind == K::PlayGamesFail);
+                text += std::string("play-games ") +
+                        (c.kind == K::PlayGamesFail ? "fail " : "succeed ") + c.request;
+                break;
+            case K::PlayGamesSignOut:
+                world_.signOutOfPlayGames();
+                text += "play-games sign-out";
+                break;
+            default:
+                *DeviceChoices::gameCenterRequest(world_.gameCenter().config(), c.request) =
+                    *DeviceChoices::gameCenterAnswer(c.answer);
+                text += "game-center " + c.request + " " + c.answer;
+                break;
         }
     } catch (const std::logic_error& e) {
         // invalid_argument is a logic_error too: both are the script's.
@@ -465,33 +517,42 @@ Value ScriptRunner::snapshot() const {
 }
 
 void ScriptRunner::runAll(std::istream& in) {
-    std::string text;
-    int n = 0;
-    while (std::getline(in, text)) {
-        ++n;
-        if (auto c = parseLine(text, n))
-            run(*c);
-    }
+    ScriptReader reader(in);
+    runAll(reader);
 }
 
-void ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
+void ScriptRunner::runAll(ScriptReader& reader) {
+    for (std::string text; reader.next(text);)
+        if (auto c = parseLine(text, reader.number()))
+            run(*c);
+}
+
+int ScriptRunner::interactive(std::istream& in, std::ostream& prompt) {
     std::string text;
     int n = 0;
+    int failed = 0;
     while (true) {
         prompt << "game77> " << std::flush;
         if (!std::getline(in, text))
             break;
         ++n;
         if (isLeaveWord(text))
-            return;
+            return failed;
+        if (n == 1 && !scriptOptions(text).empty())
+            prompt << "line 1: at the prompt the options are the command line's; this line is "
+                      "a comment\n";
         try {
             if (auto c = parseLine(text, n))
                 run(*c);
+        } catch (const ExpectationFailed& e) {
+            ++failed;
+            prompt << e.what() << '\n';
         } catch (const std::exception& e) {
             prompt << e.what() << '\n';
         }
     }
     prompt << '\n';
+    return failed;
 }
 
 }  // namespace app

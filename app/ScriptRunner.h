@@ -8,6 +8,7 @@
 
 #include "app/ObjectPaths.h"
 #include "app/Script.h"
+#include "app/ScriptReader.h"
 #include "app/Transcript.h"
 #include "engine/DisplayObjectContainer.h"
 #include "engine/Json.h"
@@ -37,11 +38,13 @@ public:
     // out (an unknown or ambiguous path, a press that would land elsewhere) and
     // ExpectationFailed for an expectation that does not hold.
     void run(const Command& c);
-    // Parses and runs every line of a stream; the first error ends the run.
+    // Parses and runs every line of a script; the first error ends the run.
     void runAll(std::istream& in);
+    void runAll(ScriptReader& reader);
     // Reads commands at a prompt until the end of input or a line "quit" or
-    // "exit"; errors are reported and the session goes on.
-    void interactive(std::istream& in, std::ostream& prompt);
+    // "exit"; errors are reported and the session goes on. Answers how many
+    // expectations failed.
+    int interactive(std::istream& in, std::ostream& prompt);
 
     // The snapshot that `dump` prints: every game field, each layer's clips with
     // symbol and frame, the playing sounds and the save slot.

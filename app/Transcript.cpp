@@ -40,7 +40,7 @@ Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), ou
     world_.storageBackend().setFailureObserver(
         [this](const std::string& slot, const std::string& reason) {
             ++failedSaves_;
-            line("save   " + slot + " failed: " + engine::InputQuote::bounded(reason, 300));
+            line("save   " + slot + " failed: " + engine::InputQuote::bounded(reason));
             if (saveFailure_)
                 saveFailure_(slot, reason);
         });
@@ -163,8 +163,15 @@ void Transcript::line(const std::string& text) {
         return;  // a quiet run builds no line
     // What a line quotes from outside was masked where it was put in; no
     // control byte is written.
-    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " +
-                       engine::InputQuote::printable(text);
+    std::string shown = engine::InputQuote::printable(text);
+    // Newlines that end the text are its own: the line's end is written after
+    // them, and every line of the transcript starts with its frame.
+    const std::size_t kept = shown.find_last_not_of('\n') + 1;  // 0 when all are newlines
+    const std::size_t newlines = shown.size() - kept;
+    shown.resize(kept);
+    for (std::size_t i = 0; i < newlines; ++i)
+        shown += "\\n";
+    std::string full = "[" + std::to_string(world_.loop().frameCount()) + "] " + shown;
     if (written)
         *out_ << full << '\n';
     if (keepLines_)

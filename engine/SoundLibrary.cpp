@@ -48,6 +48,13 @@ SoundLibrary SoundLibrary::parse(std::string_view jsonText, const std::string& s
     return library;
 }
 
+std::vector<std::string> SoundLibrary::symbols() const {
+    std::vector<std::string> out;
+    for (const auto& [symbol, length] : lengths_)
+        out.push_back(symbol);
+    return out;
+}
+
 SoundLibrary SoundLibrary::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)

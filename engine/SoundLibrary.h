@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     bool has(std::string_view symbol) const { return lengths_.find(symbol) != lengths_.end(); }
     std::optional<double> lengthOf(std::string_view symbol) const;
     std::size_t size() const { return lengths_.size(); }
+    // Every symbol, in order of name.
+    std::vector<std::string> symbols() const;
 
     // Reads a table; a text that is not such an object (or a length that is not a
     // number from 0 to maxLengthMilliseconds) throws SoundLibraryError naming the

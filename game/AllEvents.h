@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -31,6 +32,9 @@ public:
     static constexpr const char* SAVING_FUNCTION = "SavingFunction";
     static constexpr const char* BEZ_PROMEZ = "BezPromez";
     static constexpr const char* SIGN_OUT_GOOGLE_STATS = "SignOutGoogleStats";
+
+    // Every type above: the game dispatches no other.
+    static const std::vector<std::string>& types();
 
     explicit AllEvents(std::string type, bool bubbles = false, bool cancelable = false)
         : engine::Event(std::move(type), bubbles, cancelable) {}

@@ -10,6 +10,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -119,6 +121,16 @@ TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
     EXPECT_NE(out.find("end    " + all + " of " + all + " saves failed\n"), std::string::npos)
         << out;
     EXPECT_EQ(fs::read_symlink(unreadable / "KMR_QZ3_01.slot"), "/proc/self/mem");
+    // A check of what is stored fails as for a slot that is not there, and the run
+    // ends as after any failed check.
+    EXPECT_EQ(
+        run({"--only", "ok", "--save-folder", unreadable.string()}, "expect save info[0] = 1\n"),
+        RunnerMain::kExpectationFailed);
+    EXPECT_NE(
+        err.find("line 1: expectation failed: save 'info[0]': the stored slot cannot be read"),
+        std::string::npos)
+        << err;
+    EXPECT_NE(out.find("] end    stopped by line 1: expectation failed"), std::string::npos) << out;
 
     // Bytes that are not a slot are set aside as before, and the place is told once.
     EXPECT_EQ(run({"--save-folder", garbage.string()}, savesAtFrame100), 0);
@@ -161,6 +173,20 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         EXPECT_LT(err.size(), 600u) << c.message;
         EXPECT_EQ(err.find('\x01'), std::string::npos) << c.message;
     }
+    // A value is quoted at the one bound of every message, on the options line too;
+    // what the message says of it stays.
+    const std::string letters(500, 'q');
+    for (const auto& [args, input] : {
+             std::pair{std::vector<std::string>{"--platform", letters}, std::string()},
+             std::pair{std::vector<std::string>{"--platform=" + letters}, std::string()},
+             std::pair{std::vector<std::string>{}, "# Options: --platform " + letters + "\n"},
+             std::pair{std::vector<std::string>{}, "# Options: --platform=" + letters + "\n"},
+         }) {
+        EXPECT_EQ(run(args, input), RunnerMain::kBadInput);
+        EXPECT_LE(count(err, "q"), 125) << err;
+        EXPECT_NE(err.find("... (500 bytes) not in {android,ios,desktop}"), std::string::npos)
+            << err;
+    }
     EXPECT_EQ(run({"--seed", "18446744073709551615"}, "wait 1\n"), 0);
     EXPECT_EQ(run({"--seed", "0"}, "wait 1\n"), 0);
 }
@@ -189,6 +215,108 @@ TEST_F(RunnerMainTest, AScriptsOptionsLineIsHonouredAndTheCommandLineWins) {
     const auto joined =
         file("joined.txt", "# Options: --transcript=" + (dir / "w").string() + "\n");
     EXPECT_EQ(run({"--script", joined.string()}), RunnerMain::kBadInput);
+}
+
+// The options line is parsed as words of its own, however the script is given:
+// each of its errors names the line and its own word, and no line runs (the
+// script's check would fail if it ran).
+TEST_F(RunnerMainTest, EachErrorOfTheOptionsLineNamesTheLineAndItsOwnWord) {
+    const struct {
+        const char* options;
+        const char* message;
+    } cases[] = {
+        // The help would end the run at once with status 0: a failing script passed.
+        {"--help", "it may not name --help"},
+        {"--platform ios -h", "it may not name -h"},
+        {"--platform ios junkword", "'junkword' is no option"},
+        {"--platform ios --", "'--' is no option"},
+        {"--platform ios # on an iPhone", "'#' is no option (a comment takes a line of its own)"},
+        {"--date 2019-13-01", "--date: expected a date YYYY-MM-DD"},
+        {"--opened-levels 30", "--opened-levels: "},
+        {"--no-such-option", "'--no-such-option' is no option"},
+    };
+    const auto transcript = dir / "t.txt";
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string("# Options: ") + c.options + "\nexpect OPENED_LEVELS = 9\n";
+        const auto script = file("s.txt", text);
+        const std::string named = "'" + script.string() + "'";
+        for (const auto& [args, input, source] : {
+                 std::tuple{std::vector<std::string>{"--script", script.string()}, std::string(),
+                            named},
+                 std::tuple{
+                     std::vector<std::string>{script.string(), "--transcript", transcript.string()},
+                     std::string(), named},
+                 std::tuple{std::vector<std::string>{"--transcript", transcript.string()}, text,
+                            std::string("standard input")},
+             }) {
+            EXPECT_EQ(run(args, input), RunnerMain::kBadInput) << c.options << " " << args[0];
+            EXPECT_EQ(err.rfind("game77: the options line of " + source + ": " + c.message, 0), 0u)
+                << err;
+            EXPECT_EQ(out, "") << c.options;
+            EXPECT_FALSE(fs::exists(transcript)) << c.options;
+        }
+    }
+}
+
+// A script's options line is its first line wherever the script comes from: a
+// file, standard input or a pipe, after a byte-order mark. At the prompt the
+// options are the command line's.
+TEST_F(RunnerMainTest, TheOptionsLineIsReadWhereverTheScriptComesFrom) {
+    const std::string ios = "# Options: --platform ios\nexpect IS_IOS = true\n";
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& text : {ios, bom + ios}) {
+        EXPECT_EQ(run({}, text), 0) << err;
+        EXPECT_EQ(run({file("ios.txt", text).string()}), 0) << err;
+        EXPECT_EQ(run({"--platform", "android"}, text), RunnerMain::kExpectationFailed);
+    }
+    // A byte-order mark before a command leaves the command as it is.
+    EXPECT_EQ(run({"--only", "ok"}, bom + "expect IS_IOS = false\n"), 0) << err;
+    EXPECT_EQ(out, "[0] ok     IS_IOS = false\n[0] end\n");
+    EXPECT_EQ(run({}, ios, true), RunnerMain::kExpectationFailed);
+    EXPECT_NE(out.find("line 1: at the prompt the options are the command line's"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(err, "game77: 1 expectation failed\n");
+}
+
+// A first line that is nearly an options line is a comment, and stderr says so.
+TEST_F(RunnerMainTest, ALineNearlyAnOptionsLineIsACommentAndTheRunSaysSo) {
+    const std::string warning =
+        "game77: warning: line 1 of standard input is read as a comment; "
+        "an options line starts \"# Options:\"\n";
+    for (const char* line : {"#Options: --platform ios", "# options: --platform ios",
+                             "# Options : --platform ios", "  # OPTIONS:--platform ios"}) {
+        EXPECT_EQ(run({}, std::string(line) + "\nexpect IS_IOS = false\n"), 0) << line;
+        EXPECT_EQ(err, warning) << line;
+    }
+    for (const char* line : {"# Options: --platform ios", "# Options are set below", "wait 1"}) {
+        run({}, std::string(line) + "\n");
+        EXPECT_EQ(err, "") << line;
+    }
+}
+
+// Every transcript ends with its end line; a run that stopped early says why.
+TEST_F(RunnerMainTest, EveryTranscriptEndsWithItsEndLineSayingWhyTheRunStopped) {
+    const struct {
+        const char* script;
+        int status;
+        const char* end;
+    } cases[] = {
+        {"wait 1\n", 0, "[1] end\n"},
+        {"wait 1\njump\nwait 1\n", RunnerMain::kBadInput,
+         "[1] end    stopped by line 2: unknown command 'jump'\n"},
+        {"expect OPENED_LEVELS = 9\n", RunnerMain::kExpectationFailed,
+         "[0] end    stopped by line 1: expectation failed: OPENED_LEVELS is 1, expected = 9\n"},
+        {"expect event Wim = 0\n", RunnerMain::kBadInput,
+         "[0] end    stopped by line 1: no game event is named 'Wim' (the nearest is 'Win')\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run({"--only", "ok"}, c.script), c.status) << c.script;
+        EXPECT_EQ(out, c.end) << c.script;
+        ASSERT_EQ(run({"--quiet"}, c.script), c.status) << c.script;
+        EXPECT_EQ(out, c.status == 0 ? "game77: the script ran to its end\n" : "") << c.script;
+    }
 }
 
 // An option the line leaves without its value is the line's error: it never takes
@@ -309,20 +437,27 @@ TEST_F(RunnerMainTest, EveryBranchOfTheDeviceIsReachedFromAnOptionOrALine) {
 }
 
 // At the prompt a bad line says why and the session goes on; "quit" and "exit" end
-// the run as the end of input does: the end line, and the exit status.
+// the run as the end of input does: the end line, and the exit status, which counts
+// the expectations that failed.
 TEST_F(RunnerMainTest, QuitAndExitAtThePromptEndTheRunAsTheEndOfInputDoes) {
     const std::string session = "wait 2\njump\nexpect OPENED_LEVELS = 9\n";
     for (const std::string leave : {"quit", "exit", "  quit \t\r", "\texit"}) {
         SCOPED_TRACE(leave);
-        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true), 0) << err;
+        EXPECT_EQ(run({"--only", "ok"}, session + leave + "\nwait 7\njump\n", true),
+                  RunnerMain::kExpectationFailed);
         EXPECT_NE(out.find("line 2: unknown command 'jump'"), std::string::npos) << out;
         EXPECT_NE(out.find("line 3: expectation failed: OPENED_LEVELS is 1"), std::string::npos);
-        EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("[2] end    1 expectation failed\n"), std::string::npos) << out;
+        EXPECT_EQ(err, "game77: 1 expectation failed\n");
         EXPECT_EQ(out.find("line 6"), std::string::npos) << out;  // the second jump
     }
-    // The end of input ends it the same way.
-    EXPECT_EQ(run({"--only", "ok"}, session, true), 0) << err;
-    EXPECT_NE(out.find("[2] end\n"), std::string::npos) << out;
+    // The end of input ends it the same way; each failure counts.
+    EXPECT_EQ(run({"--only", "ok"}, session + "expect OPENED_LEVELS = 1\n" + session, true),
+              RunnerMain::kExpectationFailed);
+    EXPECT_NE(out.find("[4] end    2 expectations failed\n"), std::string::npos) << out;
+    // A bad line alone leaves the status as it is: the person saw it and went on.
+    EXPECT_EQ(run({"--only", "ok"}, "jump\nexpect OPENED_LEVELS = 1\nquit\n", true), 0) << err;
+    EXPECT_NE(out.find("[0] end\n"), std::string::npos) << out;
     // A save that failed before keeps its status.
     std::ofstream(dir / "d") << "not a folder";
     EXPECT_EQ(run({"--save-folder", (dir / "d").string(), "--quiet"},

@@ -409,18 +409,19 @@ TEST_F(ScriptRunnerTest, ACheckShowsWhatItNamesBoundedAndEscaped) {
     const std::string huge = std::string(5000, 'e') + "\x1b[2J\xff";
     for (const std::string& line :
          {"expect event " + huge + " = 1", "expect trace \"" + huge + "\"",
-          "expect analytics " + huge + " > 0", "wait until playing " + huge + " = 1 max 2"}) {
+          "expect analytics " + huge + " > 0", "wait until playing " + huge + " = 1 max 2",
+          "expect " + huge + " = 1", "expect save " + huge + " = 1"}) {
         try {
             run(line);
             ADD_FAILURE() << "held: " << line.substr(0, 30);
-        } catch (const ExpectationFailed& e) {
+        } catch (const std::runtime_error& e) {  // a failed check or a bad line
             const std::string what = e.what();
             EXPECT_LT(what.size(), 600u) << line.substr(0, 30);
             EXPECT_EQ(what.find('\x1b'), std::string::npos) << line.substr(0, 30);
             EXPECT_EQ(what.find('\xff'), std::string::npos) << line.substr(0, 30);
         }
     }
-    run("expect event " + huge + " = 0");
+    run("expect analytics " + huge + " = 0");
     const std::string& ok = transcript.lines().back();
     EXPECT_LT(ok.size(), 400u);
     EXPECT_EQ(ok.find('\x1b'), std::string::npos);
@@ -449,6 +450,78 @@ TEST_F(ScriptRunnerTest, ATraceCheckPastTheKeptLinesFailsAsUnknownNeverAsHeld) {
     // A line written while a check waits for it is found, however many went before.
     world.driver().post([this] { world.loop().trace("late line"); });
     EXPECT_FALSE(fails("wait until trace \"late\" max 3"));
+}
+
+// A check about a name that nothing can produce could never fail: where the names
+// are known, an unknown one is an error of the line that names the nearest.
+TEST_F(ScriptRunnerTest, ANameNothingCanProduceIsAnErrorNamingTheNearest) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"expect event win = 0", "no game event is named 'win' (the nearest is 'Win')"},
+        {"expect event gotomenu = 0", "(the nearest is 'GoTomenu')"},
+        {"expect event Bogus = 0", "no game event is named 'Bogus' (the nearest is '"},
+        {"expect playing level_wim = 0",
+         "no sound is named 'level_wim' (the nearest is 'level_win')"},
+        {"expect volume Click = 1", "no sound is named 'Click' (the nearest is 'click')"},
+        {"expect OPENED_LEVEL = 1",
+         "no game field 'OPENED_LEVEL' (the nearest is 'OPENED_LEVELS')"},
+        {"expect hi_scores[0] = 0", "no game field 'hi_scores[0]' (the nearest is 'HI_SCORES')"},
+        {"status sdk LIVE_EVENT_AVAILABL",
+         "no sdk status is named 'LIVE_EVENT_AVAILABL' (the nearest is 'LIVE_EVENT_AVAILABLE')"},
+        // Told before any frame passes.
+        {"wait until event Wins = 1 max 50",
+         "no game event is named 'Wins' (the nearest is 'Win')"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = errorOf(c.line);
+        EXPECT_NE(what.find("line 1: "), std::string::npos) << c.line << ": " << what;
+        EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+    EXPECT_EQ(world.loop().frameCount(), 0u);
+    // The known names still pass their checks.
+    EXPECT_FALSE(
+        fails("expect event Win = 0\nexpect playing level_win = 0\nexpect OPENED_LEVELS = 1"));
+}
+
+// A failed comparison of texts shows both sides as a script writes a text, so
+// that an empty text and a text of two quotes are told apart.
+TEST_F(ScriptRunnerTest, AFailedTextCheckShowsBothSidesQuoted) {
+    auto text = std::make_shared<engine::TextField>();
+    text->setName("label");
+    layer(2)->addChild(text);
+    const struct {
+        const char* text;
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"", "expect text label = ''", "text label is \"\", expected = \"''\""},
+        {"a b", "expect text label = \"a  b\"", "text label is \"a b\", expected = \"a  b\""},
+        {"say \"hi\"", "expect text label = x",
+         "text label is \"say \\\\\"hi\\\\\"\", expected = \"x\""},
+    };
+    for (const auto& c : cases) {
+        text->setText(c.text);
+        try {
+            run(c.line);
+            ADD_FAILURE() << "held: " << c.line;
+        } catch (const ExpectationFailed& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A traced text that ends in newlines keeps them, escaped: every line of the
+// transcript starts with its frame.
+TEST_F(ScriptRunnerTest, ATracedTextsEndingNewlinesAreWrittenEscaped) {
+    std::ostringstream written;
+    Transcript shown(world, &written);
+    for (const char* text : {"done\n", "two\n\n", "\n", "inner\nnext"})
+        world.loop().trace(text);
+    EXPECT_EQ(
+        written.str(),
+        "[0] trace  done\\n\n[0] trace  two\\n\\n\n[0] trace  \\n\n[0] trace  inner\\nnext\n");
 }
 
 TEST_F(ScriptRunnerTest, WaitUntilStopsAtTheFrameTheCheckHoldsOrFailsAtItsMost) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -150,8 +156,8 @@ TEST(ScriptTest, TheCheckFormsParseWithTheirParts) {
         {"expect playing music1 >= 1", K::Expect, S::Playing, "music1", ">=", "1", false, 0},
         {"expect volume music1 = 0.5", K::Expect, S::Volume, "music1", "=", "0.5", false, 0},
         {"expect links = 2", K::Expect, S::Links, "", "=", "2", false, 0},
-        {"expect link \"https://a.invalid/x y\"", K::Expect, S::Link, "https://a.invalid/x y", "=",
-         "true", false, 0},
+        {"expect link \"https://a.invalid/x y\"", K::Expect, S::Link, "https://a.invalid/x y", "",
+         "", false, 0},
         {"expect saves > 0", K::Expect, S::Saves, "", ">", "0", false, 0},
         {"expect save info[0] = 3", K::Expect, S::Save, "info[0]", "=", "3", false, 0},
         {"expect save lang = \"ru\"", K::Expect, S::Save, "lang", "=", "ru", true, 0},
@@ -159,14 +165,13 @@ TEST(ScriptTest, TheCheckFormsParseWithTheirParts) {
          "=", "1", true, 0},
         {"expect text 2:a != \"say \\\"hi\\\" \\\\\"", K::Expect, S::Text, "2:a",
          "!=", "say \"hi\" \\", true, 0},
-        {"expect trace \"0 vsiata\"", K::Expect, S::Trace, "0 vsiata", "=", "true", false, 0},
+        {"expect trace \"0 vsiata\"", K::Expect, S::Trace, "0 vsiata", "", "", false, 0},
         {"expect exists %between", K::Expect, S::Exists, "%between", "=", "true", false, 0},
         {"wait until exists 2:next max 300", K::WaitUntil, S::Exists, "2:next", "=", "true", false,
          300},
         {"wait until frame %level >= 40 max 30000", K::WaitUntil, S::Frame, "%level", ">=", "40",
          false, 30000},
-        {"wait until trace \"x max 5\" max 0", K::WaitUntil, S::Trace, "x max 5", "=", "true",
-         false, 0},
+        {"wait until trace \"x max 5\" max 0", K::WaitUntil, S::Trace, "x max 5", "", "", false, 0},
         {"wait until OPENED_LEVELS = 2 max 9", K::WaitUntil, S::Field, "OPENED_LEVELS", "=", "2",
          false, 9},
     };
@@ -201,12 +206,12 @@ TEST(ScriptTest, StatusLinesKeepTheirLevelAsWritten) {
     auto c = parseLine("status sdk REWARD_TOKEN_RECEIVED {\"token\": \"a b\", \"n\":1}  ", 4);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->kind, Command::Kind::Status);
-    EXPECT_EQ(c->key, "sdk");
-    EXPECT_EQ(c->name, "REWARD_TOKEN_RECEIVED");
+    EXPECT_EQ(c->extension, "sdk");
+    EXPECT_EQ(c->code, "REWARD_TOKEN_RECEIVED");
     EXPECT_EQ(c->level, "{\"token\": \"a b\", \"n\":1}");
     auto bare = parseLine("status gpg SIGNED_OUT", 5);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->key, "gpg");
+    EXPECT_EQ(bare->extension, "gpg");
     EXPECT_FALSE(bare->level);
     // A level that is not even well-formed JSON goes to the native side as it is.
     auto raw =
@@ -216,35 +221,41 @@ TEST(ScriptTest, StatusLinesKeepTheirLevelAsWritten) {
 }
 
 TEST(ScriptTest, DeviceLinesParseWithTheirWords) {
+    using K = Command::Kind;
     struct Case {
         const char* line;
-        const char* key;
-        const char* name;
-        const char* value;
+        K kind;
+        const char* date;
+        const char* request;
+        const char* answer;
     };
     const Case cases[] = {
-        {"date 2019-05-01", "date", "", "2019-05-01"},
-        {"date 2020-02-29T23:59:30", "date", "", "2020-02-29T23:59:30"},
-        {"play-games sign-in cancel", "play-games", "sign-in", "cancel"},
-        {"play-games fail ffiSubmitScore", "play-games", "fail", "ffiSubmitScore"},
-        {"play-games succeed ffiSubmitScore", "play-games", "succeed", "ffiSubmitScore"},
-        {"play-games sign-out", "play-games", "sign-out", ""},
-        {"game-center report-score none", "game-center", "report-score", "none"},
-        {"game-center sign-in fail", "game-center", "sign-in", "fail"},
+        {"date 2019-05-01", K::Date, "2019-05-01", "", ""},
+        {"date 2020-02-29T23:59:30", K::Date, "2020-02-29T23:59:30", "", ""},
+        {"play-games sign-in cancel", K::PlayGamesSignIn, "", "", "cancel"},
+        {"play-games fail ffiSubmitScore", K::PlayGamesFail, "", "ffiSubmitScore", ""},
+        {"play-games succeed ffiSubmitScore", K::PlayGamesSucceed, "", "ffiSubmitScore", ""},
+        {"play-games sign-out", K::PlayGamesSignOut, "", "", ""},
+        {"game-center report-score none", K::GameCenter, "", "report-score", "none"},
+        {"game-center sign-in fail", K::GameCenter, "", "sign-in", "fail"},
     };
     for (const auto& c : cases) {
         auto cmd = parseLine(c.line, 2);
         ASSERT_TRUE(cmd) << c.line;
-        EXPECT_EQ(cmd->kind, Command::Kind::Device) << c.line;
-        EXPECT_EQ(cmd->key, c.key) << c.line;
-        EXPECT_EQ(cmd->name, c.name) << c.line;
-        EXPECT_EQ(cmd->value, c.value) << c.line;
+        EXPECT_EQ(cmd->kind, c.kind) << c.line;
+        EXPECT_EQ(cmd->date, c.date) << c.line;
+        EXPECT_EQ(cmd->request, c.request) << c.line;
+        EXPECT_EQ(cmd->answer, c.answer) << c.line;
+        // The words of a device line fill none of a check's fields.
+        EXPECT_EQ(cmd->name, "") << c.line;
+        EXPECT_EQ(cmd->value, "") << c.line;
     }
     auto config = parseLine("config MoreAppsData [{\"Label\": \"a b\"}]", 3);
     ASSERT_TRUE(config);
-    EXPECT_EQ(config->key, "config");
-    EXPECT_EQ(config->name, "MoreAppsData");
-    EXPECT_EQ(config->level, "[{\"Label\": \"a b\"}]");
+    EXPECT_EQ(config->kind, K::Config);
+    EXPECT_EQ(config->configKey, "MoreAppsData");
+    EXPECT_EQ(config->configJson, "[{\"Label\": \"a b\"}]");
+    EXPECT_FALSE(config->level);
     for (const char* bad :
          {"date", "date 2019-5-1", "config", "config K", "config K {", "play-games",
           "play-games sign-in", "play-games sign-out now", "play-games fail", "game-center sign-in",
@@ -282,7 +293,7 @@ TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
         {"tap \"btn\"", "takes no quoted text"},
         {"expect frame x = \"3\"", "the value must be a number"},
         {"expect event Win = many", "the value must be a finite number"},
-        {"expect links 3", "usage: expect links|saves OP N"},
+        {"expect links 3", "usage: expect links OP N"},
         {"expect link", "usage: expect link"},
         {"expect exists x = maybe", "exists is true or false"},
         {"expect exists x < true", "exists takes = or !="},
@@ -307,6 +318,68 @@ TEST(ScriptTest, NewFormsRefuseBadInputNamingTheLine) {
             EXPECT_EQ(what.find('\xff'), std::string::npos);
         }
     }
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The first cells of the README's table under `heading`: each backquoted form.
+std::vector<std::string> readmeForms(const std::string& heading) {
+    std::ifstream readme(std::string(G77_ASSETS_DIR) + "/../README.md");
+    std::stringstream all;
+    all << readme.rdbuf();
+    std::vector<std::string> forms;
+    std::istringstream lines(all.str());
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(heading, 0) == 0) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || line.rfind("| `", 0) != 0) {
+            if (inTable && !forms.empty() && line.empty())
+                break;
+            continue;
+        }
+        const std::string cell = line.substr(2, line.find(" | ", 2) - 2);
+        for (auto open = cell.find('`'); open != std::string::npos;) {
+            const auto close = cell.find('`', open + 1);
+            forms.push_back(cell.substr(open + 1, close - open - 1));
+            open = cell.find('`', close + 1);
+        }
+    }
+    return forms;
+}
+
+std::string word(const std::string& form, int n) {
+    std::istringstream words(form);
+    std::string w;
+    for (int i = 0; i <= n; ++i)
+        words >> w;
+    return w;
+}
+
+// The README's tables of lines and checks list what the parser reads, which is
+// what the help prints.
+TEST(ScriptTest, TheReadmeListsTheVerbsAndChecksThatTheParserReads) {
+    std::set<std::string> verbs;
+    for (const auto& form : readmeForms("| line | does |"))
+        if (form[0] != '#')
+            verbs.insert(word(form, 0));
+    const auto parsed = scriptVerbs();
+    EXPECT_EQ(verbs, std::set<std::string>(parsed.begin(), parsed.end()));
+
+    std::set<std::string> checks;
+    for (const auto& form : readmeForms("| check | what |")) {
+        EXPECT_EQ(word(form, 0), "expect") << form;
+        if (const std::string subject = word(form, 1); subject != "NAME")
+            checks.insert(subject);
+    }
+    const auto words = checkWords();
+    EXPECT_EQ(checks, std::set<std::string>(words.begin(), words.end()));
 }
 
 }  // namespace

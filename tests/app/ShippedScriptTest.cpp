@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/RunnerOptions.h"
+#include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/Transcript.h"
 #include "game/PhisicConstants.h"
@@ -76,12 +77,14 @@ TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
 
     std::ifstream script(path);
     ASSERT_TRUE(script) << path;
-    // The runner reads the script's options line itself, as when a person runs it.
+    ScriptReader reader(script);
+    // The script's options line is read as when a person runs it.
     const char* argv[] = {"game77", "--script", path.c_str()};
     int exitCode = -1;
     std::ostringstream out, err;
-    auto options = parseRunnerOptions(3, argv, exitCode, out, err);
+    auto options = parseRunnerOptions(3, argv, reader.firstLine(), path, exitCode, out, err);
     ASSERT_TRUE(options) << path << ": " << err.str();
+    EXPECT_EQ(err.str(), "");
 
     sim::World world(options->world);
     Transcript transcript(world, nullptr);
@@ -89,7 +92,7 @@ TEST_P(ShippedScriptTest, TheScriptRunsToItsEndOnTheDeviceItIsFor) {
     auto game = game::game77::create();
     transcript.setRoot(game);
     ScriptRunner runner(world, transcript, game);
-    EXPECT_NO_THROW(runner.runAll(script));
+    EXPECT_NO_THROW(runner.runAll(reader));
 
     auto seen = [&](const std::string& text) {
         for (const auto& l : transcript.lines())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/EventDispatcher.h"
 #include "tests/game/GameFixture.h"
@@ -47,7 +48,8 @@ TEST_F(AllEventsTest, OnlyTheExactMenuTextReachesAMenuListener) {
     EXPECT_STREQ(AllEvents::GO_TO_MENU, "GoTomenu");
 }
 
-TEST_F(AllEventsTest, EveryTypeTextIsDistinct) {
+// The list of types (which the runner checks an expected event against) holds each.
+TEST_F(AllEventsTest, EveryTypeTextIsDistinctAndListed) {
     const char* all[] = {
         AllEvents::VYBOR_UROVNIA,
         AllEvents::WIN,
@@ -72,6 +74,7 @@ TEST_F(AllEventsTest, EveryTypeTextIsDistinct) {
     EXPECT_EQ(texts.size(), std::size(all));
     EXPECT_TRUE(texts.count("GoToComics"));
     EXPECT_TRUE(texts.count("SignOutGoogleStats"));
+    EXPECT_EQ(AllEvents::types(), std::vector<std::string>(std::begin(all), std::end(all)));
 }
 
 }  // namespace
