@@ -353,9 +353,8 @@ void parseConfig(const Line& l, Command& c) {
     c.configJson = restAfter(l.text, 2);
     std::string error;
     if (!engine::json::tryParse(c.configJson, &error))
-        throw ScriptError(l.number,
-                          "the value of " + InputQuote::quoted(c.configKey) +
-                              " is not JSON: " + error);
+        throw ScriptError(
+            l.number, "the value of " + InputQuote::quoted(c.configKey) + " is not JSON: " + error);
 }
 
 // What a device's check of a value throws is the line's error.
