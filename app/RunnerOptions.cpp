@@ -490,7 +490,9 @@ std::optional<RunnerOptions> apply(const Groups& g, int& exitCode, std::ostream&
         exitCode = 0;
         return g.apply();
     } catch (const std::invalid_argument& e) {
-        err << "game77: " << prefix << engine::InputQuote::bounded(e.what()) << '\n';
+        // Each value the message quotes was bounded where it was put in: cut
+        // whole again, the message would lose what it says of the value.
+        err << "game77: " << prefix << boundedMessage(e.what(), {}) << '\n';
         exitCode = 2;
         return std::nullopt;
     }

@@ -176,16 +176,28 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     // A value is quoted at the one bound of every message, on the options line too;
     // what the message says of it stays.
     const std::string letters(500, 'q');
-    for (const auto& [args, input] : {
-             std::pair{std::vector<std::string>{"--platform", letters}, std::string()},
-             std::pair{std::vector<std::string>{"--platform=" + letters}, std::string()},
-             std::pair{std::vector<std::string>{}, "# Options: --platform " + letters + "\n"},
-             std::pair{std::vector<std::string>{}, "# Options: --platform=" + letters + "\n"},
-         }) {
-        EXPECT_EQ(run(args, input), RunnerMain::kBadInput);
-        EXPECT_LE(count(err, "q"), 125) << err;
-        EXPECT_NE(err.find("... (500 bytes) not in {android,ios,desktop}"), std::string::npos)
-            << err;
+    const struct {
+        std::string option;
+        const char* says;
+    } valued[] = {
+        {"--platform", "... (500 bytes) not in {android,ios,desktop}"},
+        {"--date", "... (500 bytes)': not in that form\n"},
+        {"--only", "... (500 bytes)' is not a kind of transcript line\n"},
+        {"--seed", "... (500 bytes)'\n"},
+        {"--play-games-fail", "no play-games request is named 'qqq"},
+    };
+    for (const auto& v : valued) {
+        for (const auto& [args, input] : {
+                 std::pair{std::vector<std::string>{v.option, letters}, std::string()},
+                 std::pair{std::vector<std::string>{v.option + "=" + letters}, std::string()},
+                 std::pair{std::vector<std::string>{}, "# Options: " + v.option + " " + letters},
+                 std::pair{std::vector<std::string>{}, "# Options: " + v.option + "=" + letters},
+             }) {
+            EXPECT_EQ(run(args, input), RunnerMain::kBadInput) << v.option;
+            EXPECT_LE(count(err, "q"), 125) << err;
+            EXPECT_NE(err.find(v.says), std::string::npos) << err;
+            EXPECT_EQ(count(err, "bytes)"), 1) << err;
+        }
     }
     EXPECT_EQ(run({"--seed", "18446744073709551615"}, "wait 1\n"), 0);
     EXPECT_EQ(run({"--seed", "0"}, "wait 1\n"), 0);
