@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -147,6 +148,9 @@ TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
 
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     const std::string huge = std::string(20 * 1024 * 1024, 'w') + "\x01\xfe\n";
+    const std::string kept = "wait 1\nexpect OPENED_LEVELS = 9\n";
+    const std::string script = file("s.txt", kept).string();
+    fs::create_symlink(script, dir / "link.txt");
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -166,6 +170,8 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         {{}, "move 1 inf\n", "line 1: DY must be a finite number"},
         {{}, huge, "line 1: unknown command 'www"},
         {{"--platform", std::string(5000, 'p') + "\x01"}, "", "--platform"},
+        {{"--transcript", script, script}, "", "is the script; it would be written over"},
+        {{script, "--transcript", (dir / "link.txt").string()}, "", "is the script"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args, c.input), RunnerMain::kBadInput) << c.message;
@@ -173,6 +179,8 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         EXPECT_LT(err.size(), 600u) << c.message;
         EXPECT_EQ(err.find('\x01'), std::string::npos) << c.message;
     }
+    std::ifstream read(script);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), kept);
     // A value is quoted at the one bound of every message, on the options line too;
     // what the message says of it stays.
     const std::string letters(500, 'q');
