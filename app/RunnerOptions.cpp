@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -187,7 +188,9 @@ struct SdkAnswersGroup {
             ->capture_default_str();
         cli.add_option("--age", o.world.sdk.ageGate->age, "age text of the age-gate answer");
         cli.add_option("--consent-delay", consentDelay, "frames before the consent answers come")
-            ->check(CLI::NonNegativeNumber)
+            // A range of the int it is read into: the parser's own words for the
+            // largest double would fill the message.
+            ->check(CLI::Range(0, std::numeric_limits<int>::max()))
             ->capture_default_str();
         cli.add_option("--remote-config", remoteConfig,
                        "JSON file of an object of keys and values that the SDK's remote "

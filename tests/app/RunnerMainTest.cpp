@@ -162,6 +162,7 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         {{"--seed", "-1"}, "", "--seed: expected a whole number"},
         {{"--seed", "18446744073709551616"}, "", "--seed: expected a whole number"},
         {{"--seed", "5x"}, "", "--seed: expected a whole number"},
+        {{"--consent-delay", "-5"}, "", "--consent-delay: Value -5 not in range 0 to 2147483647\n"},
         {{"--only", "layer,sounds"}, "", "--only: 'sounds' is not a kind"},
         {{"--transcript", "/dev/full"}, "wait 1\n", "the transcript could not be written"},
         {{"--transcript", (dir / "no" / "t.txt").string()}, "", "cannot write the transcript"},
