@@ -283,7 +283,7 @@ struct ServicesGroup {
         addGameConsole(o.world.playGames);
         if (!playGamesFail.empty())
             for (const auto& f : DeviceChoices::list(playGamesFail)) {
-                named("--play-games-fail", [&] { sim::PlayGamesService::checkRequestFunction(f); });
+                named("--play-games-fail", [&] { DeviceChoices::checkPlayGamesRequest(f); });
                 o.world.playGames.failing.insert(f);
             }
         for (const auto& [option, text, answer] :
@@ -293,12 +293,8 @@ struct ServicesGroup {
             if (text.empty())
                 continue;
             for (const auto& r : DeviceChoices::list(text)) {
-                auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
-                if (slot == nullptr)
-                    throw std::invalid_argument(std::string(option) +
-                                                ": no Game Center request is named " +
-                                                engine::InputQuote::quoted(r));
-                *slot = answer;
+                named(option, [&] { DeviceChoices::checkGameCenterRequest(r); });
+                *DeviceChoices::gameCenterRequest(o.world.gameCenter, r) = answer;
             }
         }
         o.world.playGames.signedIn = playGames == "signed-in";

@@ -164,6 +164,8 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         {{"--seed", "5x"}, "", "--seed: expected a whole number"},
         {{"--consent-delay", "-5"}, "", "--consent-delay: Value -5 not in range 0 to 2147483647\n"},
         {{"--only", "layer,sounds"}, "", "--only: 'sounds' is not a kind"},
+        {{"--play-games-fail", "ffiSubmitScor"}, "", "(the nearest is 'ffiSubmitScore')\n"},
+        {{"--game-center-silent", "load-score"}, "", "(the nearest is 'load-scores')\n"},
         {{"--transcript", "/dev/full"}, "wait 1\n", "the transcript could not be written"},
         {{"--transcript", (dir / "no" / "t.txt").string()}, "", "cannot write the transcript"},
         {{}, "wait 30001\n", "line 1: N is at most 30000 frames"},

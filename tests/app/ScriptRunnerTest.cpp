@@ -470,6 +470,9 @@ TEST_F(ScriptRunnerTest, ANameNothingCanProduceIsAnErrorNamingTheNearest) {
         {"expect hi_scores[0] = 0", "no game field 'hi_scores[0]' (the nearest is 'HI_SCORES')"},
         {"status sdk LIVE_EVENT_AVAILABL",
          "no sdk status is named 'LIVE_EVENT_AVAILABL' (the nearest is 'LIVE_EVENT_AVAILABLE')"},
+        {"play-games fail ffisubmitscore",
+         "no play-games request is named 'ffisubmitscore' (the nearest is 'ffiSubmitScore')"},
+        {"game-center Sign-In fail", "(the nearest is 'sign-in')"},
         // Told before any frame passes.
         {"wait until event Wins = 1 max 50",
          "no game event is named 'Wins' (the nearest is 'Win')"},
