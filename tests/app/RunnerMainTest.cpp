@@ -171,7 +171,11 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         {{}, "wait 30001\n", "line 1: N is at most 30000 frames"},
         {{}, "tap @nan,1\n", "line 1: X must be a finite number"},
         {{}, "move 1 inf\n", "line 1: DY must be a finite number"},
-        {{}, huge, "line 1: unknown command 'www"},
+        // A line is read up to a bound, also where no newline ever comes.
+        {{}, huge, "line 1: the line is longer than 1 MiB"},
+        {{}, "wait 1\n" + huge, "line 2: the line is longer than 1 MiB"},
+        {{"--script", "/dev/zero"}, "", "line 1: the line is longer than 1 MiB"},
+        {{}, "wait 1\n" + std::string(1 << 20, 'x') + "\n", "line 2: unknown command 'xxx"},
         {{"--platform", std::string(5000, 'p') + "\x01"}, "", "--platform"},
         {{"--transcript", script, script}, "", "is the script; it would be written over"},
         {{script, "--transcript", (dir / "link.txt").string()}, "", "is the script"},
