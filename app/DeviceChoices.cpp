@@ -1,5 +1,11 @@
 #include "app/DeviceChoices.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/NearestName.h"
+#include "engine/InputQuote.h"
+
 namespace app {
 
 using sim::PlayGamesService;
@@ -30,6 +36,22 @@ const std::vector<std::string>& DeviceChoices::gameCenterRequests() {
     static const std::vector<std::string> names = {"sign-in", "deferred-sign-in", "report-score",
                                                    "load-scores", "load-achievements"};
     return names;
+}
+
+void DeviceChoices::checkPlayGamesRequest(const std::string& name) {
+    const auto& known = PlayGamesService::requestFunctions();
+    if (known.count(name) == 0)
+        throw std::invalid_argument(
+            "no play-games request is named " + engine::InputQuote::quoted(name) +
+            NearestName::hint(name, std::vector<std::string>(known.begin(), known.end())));
+}
+
+void DeviceChoices::checkGameCenterRequest(const std::string& name) {
+    const auto& known = gameCenterRequests();
+    if (std::find(known.begin(), known.end(), name) == known.end())
+        throw std::invalid_argument("no Game Center request is named " +
+                                    engine::InputQuote::quoted(name) +
+                                    NearestName::hint(name, known));
 }
 
 SimGameCenter::Answer* DeviceChoices::gameCenterRequest(SimGameCenter::Config& config,

@@ -21,6 +21,11 @@ public:
     // The Game Center requests by name: sign-in, deferred-sign-in, report-score,
     // load-scores, load-achievements.
     static const std::vector<std::string>& gameCenterRequests();
+    // Throw std::invalid_argument naming the nearest known request for a name
+    // that is none: of the play-games service (PlayGamesService::requestFunctions()),
+    // of Game Center (gameCenterRequests()).
+    static void checkPlayGamesRequest(const std::string& name);
+    static void checkGameCenterRequest(const std::string& name);
     // The answer of a request in a configuration; nullptr for another name.
     static sim::SimGameCenter::Answer* gameCenterRequest(sim::SimGameCenter::Config& config,
                                                          const std::string& name);

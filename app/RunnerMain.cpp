@@ -56,6 +56,15 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
     std::ofstream transcriptFile;
     std::ostream* sink = &out;
     if (options->transcript) {
+        // Opening the transcript empties its file: were it the script, the script
+        // would be lost and the run would read its own transcript as its lines.
+        std::error_code ec;
+        if (options->script &&
+            std::filesystem::equivalent(*options->script, *options->transcript, ec)) {
+            err << "game77: the transcript " << InputQuote::quoted(*options->transcript)
+                << " is the script; it would be written over\n";
+            return kBadInput;
+        }
         transcriptFile.open(*options->transcript);
         if (!transcriptFile) {
             err << "game77: cannot write the transcript to "

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -187,7 +188,9 @@ struct SdkAnswersGroup {
             ->capture_default_str();
         cli.add_option("--age", o.world.sdk.ageGate->age, "age text of the age-gate answer");
         cli.add_option("--consent-delay", consentDelay, "frames before the consent answers come")
-            ->check(CLI::NonNegativeNumber)
+            // A range of the int it is read into: the parser's own words for the
+            // largest double would fill the message.
+            ->check(CLI::Range(0, std::numeric_limits<int>::max()))
             ->capture_default_str();
         cli.add_option("--remote-config", remoteConfig,
                        "JSON file of an object of keys and values that the SDK's remote "
@@ -280,7 +283,7 @@ struct ServicesGroup {
         addGameConsole(o.world.playGames);
         if (!playGamesFail.empty())
             for (const auto& f : DeviceChoices::list(playGamesFail)) {
-                named("--play-games-fail", [&] { sim::PlayGamesService::checkRequestFunction(f); });
+                named("--play-games-fail", [&] { DeviceChoices::checkPlayGamesRequest(f); });
                 o.world.playGames.failing.insert(f);
             }
         for (const auto& [option, text, answer] :
@@ -290,12 +293,8 @@ struct ServicesGroup {
             if (text.empty())
                 continue;
             for (const auto& r : DeviceChoices::list(text)) {
-                auto* slot = DeviceChoices::gameCenterRequest(o.world.gameCenter, r);
-                if (slot == nullptr)
-                    throw std::invalid_argument(std::string(option) +
-                                                ": no Game Center request is named " +
-                                                engine::InputQuote::quoted(r));
-                *slot = answer;
+                named(option, [&] { DeviceChoices::checkGameCenterRequest(r); });
+                *DeviceChoices::gameCenterRequest(o.world.gameCenter, r) = answer;
             }
         }
         o.world.playGames.signedIn = playGames == "signed-in";
@@ -490,7 +489,9 @@ std::optional<RunnerOptions> apply(const Groups& g, int& exitCode, std::ostream&
         exitCode = 0;
         return g.apply();
     } catch (const std::invalid_argument& e) {
-        err << "game77: " << prefix << engine::InputQuote::bounded(e.what()) << '\n';
+        // Each value the message quotes was bounded where it was put in: cut
+        // whole again, the message would lose what it says of the value.
+        err << "game77: " << prefix << boundedMessage(e.what(), {}) << '\n';
         exitCode = 2;
         return std::nullopt;
     }

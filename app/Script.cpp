@@ -427,13 +427,13 @@ constexpr LineForm kLines[] = {
      Command::Kind::PlayGamesFail, Reading::Words, 3,
      [](const Line& l, Command& c) {
          c.request = l.words[2].text;
-         checked(l.number, [&] { sim::PlayGamesService::checkRequestFunction(c.request); });
+         checked(l.number, [&] { DeviceChoices::checkPlayGamesRequest(c.request); });
      }},
     {"play-games", "succeed", "REQUEST", "a play-games request answers again",
      Command::Kind::PlayGamesSucceed, Reading::Words, 3,
      [](const Line& l, Command& c) {
          c.request = l.words[2].text;
-         checked(l.number, [&] { sim::PlayGamesService::checkRequestFunction(c.request); });
+         checked(l.number, [&] { DeviceChoices::checkPlayGamesRequest(c.request); });
      }},
     {"play-games", "sign-out", "", "the player signs out in the service's own screens",
      Command::Kind::PlayGamesSignOut, Reading::Words, 2, noMore},
@@ -442,11 +442,7 @@ constexpr LineForm kLines[] = {
      [](const Line& l, Command& c) {
          c.request = l.words[1].text;
          c.answer = l.words[2].text;
-         const auto& requests = DeviceChoices::gameCenterRequests();
-         if (std::find(requests.begin(), requests.end(), c.request) == requests.end())
-             throw ScriptError(l.number, "no Game Center request is named " +
-                                             InputQuote::quoted(c.request) +
-                                             NearestName::hint(c.request, requests));
+         checked(l.number, [&] { DeviceChoices::checkGameCenterRequest(c.request); });
          if (!DeviceChoices::gameCenterAnswer(c.answer))
              throw ScriptError(l.number,
                                "a Game Center request answers succeed, fail or none, not " +

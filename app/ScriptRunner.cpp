@@ -156,15 +156,22 @@ std::string textOf(const Value& actual) {
     return engine::toText(actual);
 }
 
+// The number a value written without quotes stands for against a number or a
+// truth value; none for a word that is neither, which no number could equal.
+std::optional<double> numberOf(const std::string& want) {
+    const double w = want == "true" ? 1 : want == "false" ? 0 : engine::toNumber(Value(want));
+    if (std::isnan(w))
+        return std::nullopt;
+    return w;
+}
+
 // Compares an actual value with the text of an expectation: as text (`asText`),
-// or numbers and truth values as numbers.
+// or numbers and truth values as numbers (`want` then one numberOf() reads).
 bool holds(const Value& actual, const std::string& op, const std::string& want, bool asText) {
     int cmp = 0;
     if (!asText) {
-        double a = engine::toNumber(actual);
-        double w = want == "true" ? 1 : want == "false" ? 0 : engine::toNumber(Value(want));
-        if (std::isnan(w))
-            return op == "!=";
+        const double a = engine::toNumber(actual);
+        const double w = *numberOf(want);
         cmp = a < w ? -1 : a > w ? 1 : 0;
     } else {
         cmp = textOf(actual).compare(want);
@@ -239,6 +246,11 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
         // A quoted value, and any value against a text, is compared as text; both
         // sides are then shown as a script writes a text, so that they differ visibly.
         const bool asText = c.quoted || text || !(actual.isNumber() || actual.isBool());
+        // A word no number can equal would fail `=` and pass `!=` whatever the game does.
+        if (!asText && !numberOf(c.value))
+            throw ScriptError(c.line, "the value of " + subject +
+                                          " must be a number, true or false, not " +
+                                          InputQuote::quoted(c.value));
         Outcome o;
         o.holds = holds(actual, c.op, c.value, asText);
         o.actual = subject + " is " + (asText ? scriptText(textOf(actual)) : shown(actual)) +

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -147,6 +148,9 @@ TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
 
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     const std::string huge = std::string(20 * 1024 * 1024, 'w') + "\x01\xfe\n";
+    const std::string kept = "wait 1\nexpect OPENED_LEVELS = 9\n";
+    const std::string script = file("s.txt", kept).string();
+    fs::create_symlink(script, dir / "link.txt");
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -158,14 +162,23 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         {{"--seed", "-1"}, "", "--seed: expected a whole number"},
         {{"--seed", "18446744073709551616"}, "", "--seed: expected a whole number"},
         {{"--seed", "5x"}, "", "--seed: expected a whole number"},
+        {{"--consent-delay", "-5"}, "", "--consent-delay: Value -5 not in range 0 to 2147483647\n"},
         {{"--only", "layer,sounds"}, "", "--only: 'sounds' is not a kind"},
+        {{"--play-games-fail", "ffiSubmitScor"}, "", "(the nearest is 'ffiSubmitScore')\n"},
+        {{"--game-center-silent", "load-score"}, "", "(the nearest is 'load-scores')\n"},
         {{"--transcript", "/dev/full"}, "wait 1\n", "the transcript could not be written"},
         {{"--transcript", (dir / "no" / "t.txt").string()}, "", "cannot write the transcript"},
         {{}, "wait 30001\n", "line 1: N is at most 30000 frames"},
         {{}, "tap @nan,1\n", "line 1: X must be a finite number"},
         {{}, "move 1 inf\n", "line 1: DY must be a finite number"},
-        {{}, huge, "line 1: unknown command 'www"},
+        // A line is read up to a bound, also where no newline ever comes.
+        {{}, huge, "line 1: the line is longer than 1 MiB"},
+        {{}, "wait 1\n" + huge, "line 2: the line is longer than 1 MiB"},
+        {{"--script", "/dev/zero"}, "", "line 1: the line is longer than 1 MiB"},
+        {{}, "wait 1\n" + std::string(1 << 20, 'x') + "\n", "line 2: unknown command 'xxx"},
         {{"--platform", std::string(5000, 'p') + "\x01"}, "", "--platform"},
+        {{"--transcript", script, script}, "", "is the script; it would be written over"},
+        {{script, "--transcript", (dir / "link.txt").string()}, "", "is the script"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args, c.input), RunnerMain::kBadInput) << c.message;
@@ -173,19 +186,33 @@ TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
         EXPECT_LT(err.size(), 600u) << c.message;
         EXPECT_EQ(err.find('\x01'), std::string::npos) << c.message;
     }
+    std::ifstream read(script);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), kept);
     // A value is quoted at the one bound of every message, on the options line too;
     // what the message says of it stays.
     const std::string letters(500, 'q');
-    for (const auto& [args, input] : {
-             std::pair{std::vector<std::string>{"--platform", letters}, std::string()},
-             std::pair{std::vector<std::string>{"--platform=" + letters}, std::string()},
-             std::pair{std::vector<std::string>{}, "# Options: --platform " + letters + "\n"},
-             std::pair{std::vector<std::string>{}, "# Options: --platform=" + letters + "\n"},
-         }) {
-        EXPECT_EQ(run(args, input), RunnerMain::kBadInput);
-        EXPECT_LE(count(err, "q"), 125) << err;
-        EXPECT_NE(err.find("... (500 bytes) not in {android,ios,desktop}"), std::string::npos)
-            << err;
+    const struct {
+        std::string option;
+        const char* says;
+    } valued[] = {
+        {"--platform", "... (500 bytes) not in {android,ios,desktop}"},
+        {"--date", "... (500 bytes)': not in that form\n"},
+        {"--only", "... (500 bytes)' is not a kind of transcript line\n"},
+        {"--seed", "... (500 bytes)'\n"},
+        {"--play-games-fail", "no play-games request is named 'qqq"},
+    };
+    for (const auto& v : valued) {
+        for (const auto& [args, input] : {
+                 std::pair{std::vector<std::string>{v.option, letters}, std::string()},
+                 std::pair{std::vector<std::string>{v.option + "=" + letters}, std::string()},
+                 std::pair{std::vector<std::string>{}, "# Options: " + v.option + " " + letters},
+                 std::pair{std::vector<std::string>{}, "# Options: " + v.option + "=" + letters},
+             }) {
+            EXPECT_EQ(run(args, input), RunnerMain::kBadInput) << v.option;
+            EXPECT_LE(count(err, "q"), 125) << err;
+            EXPECT_NE(err.find(v.says), std::string::npos) << err;
+            EXPECT_EQ(count(err, "bytes)"), 1) << err;
+        }
     }
     EXPECT_EQ(run({"--seed", "18446744073709551615"}, "wait 1\n"), 0);
     EXPECT_EQ(run({"--seed", "0"}, "wait 1\n"), 0);

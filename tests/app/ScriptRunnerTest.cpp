@@ -470,6 +470,9 @@ TEST_F(ScriptRunnerTest, ANameNothingCanProduceIsAnErrorNamingTheNearest) {
         {"expect hi_scores[0] = 0", "no game field 'hi_scores[0]' (the nearest is 'HI_SCORES')"},
         {"status sdk LIVE_EVENT_AVAILABL",
          "no sdk status is named 'LIVE_EVENT_AVAILABL' (the nearest is 'LIVE_EVENT_AVAILABLE')"},
+        {"play-games fail ffisubmitscore",
+         "no play-games request is named 'ffisubmitscore' (the nearest is 'ffiSubmitScore')"},
+        {"game-center Sign-In fail", "(the nearest is 'sign-in')"},
         // Told before any frame passes.
         {"wait until event Wins = 1 max 50",
          "no game event is named 'Wins' (the nearest is 'Win')"},
@@ -483,6 +486,35 @@ TEST_F(ScriptRunnerTest, ANameNothingCanProduceIsAnErrorNamingTheNearest) {
     // The known names still pass their checks.
     EXPECT_FALSE(
         fails("expect event Win = 0\nexpect playing level_win = 0\nexpect OPENED_LEVELS = 1"));
+}
+
+// A number compared with a word no number can equal would pass `!=` and fail `=`
+// whatever the game does: the line's error. A text in quotes is compared as text.
+TEST_F(ScriptRunnerTest, AWordNoNumberCanEqualIsAnErrorAgainstANumber) {
+    auto slot = world.storage().open(game::game77::SLOT_NAME);
+    slot->set("info", engine::StorageValue::List{engine::StorageValue(3)});
+    ASSERT_TRUE(slot->flush());
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"expect OPENED_LEVELS != abc",
+         "the value of OPENED_LEVELS must be a number, true or "
+         "false, not 'abc'"},
+        {"expect SOUND = yes", "the value of SOUND must be a number"},
+        {"expect HI_SCORES[0] >= 2x", "not '2x'"},
+        {"expect save info[0] != three", "the value of save info[0] must be a number"},
+        {"wait until OPENED_LEVELS != NaN max 5", "not 'NaN'"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = errorOf(c.line);
+        EXPECT_EQ(what.rfind("line 1: ", 0), 0u) << c.line << ": " << what;
+        EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+    EXPECT_EQ(world.loop().frameCount(), 0u);
+    EXPECT_FALSE(
+        fails("expect SOUND = true\nexpect OPENED_LEVELS != \"abc\"\n"
+              "expect save info[0] = 3\nexpect OPENED_LEVELS < 1e9"));
 }
 
 // A failed comparison of texts shows both sides as a script writes a text, so
