@@ -20,7 +20,7 @@ namespace app {
 using engine::InputQuote;
 
 int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool terminal,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, const char* inFile) {
     int exitCode = 0;
     auto options = parseRunnerOptions(argc, argv, exitCode, out, err);
     if (!options)
@@ -59,8 +59,8 @@ int RunnerMain::run(int argc, const char* const* argv, std::istream& in, bool te
         // Opening the transcript empties its file: were it the script, the script
         // would be lost and the run would read its own transcript as its lines.
         std::error_code ec;
-        if (options->script &&
-            std::filesystem::equivalent(*options->script, *options->transcript, ec)) {
+        const char* read = options->script ? options->script->c_str() : inFile;
+        if (read != nullptr && std::filesystem::equivalent(read, *options->transcript, ec)) {
             err << "game77: the transcript " << InputQuote::quoted(*options->transcript)
                 << " is the script; it would be written over\n";
             return kBadInput;

@@ -17,9 +17,11 @@ public:
     static constexpr int kSaveFailed = 3;
 
     // `in` is read when no script file is named; at a terminal (`terminal`) it
-    // is a prompt. The transcript goes to `out` unless a file is named.
+    // is a prompt; `inFile`, when given, names the file it reads (the program
+    // passes /dev/stdin), so that a transcript is never written over it. The
+    // transcript goes to `out` unless a file is named.
     static int run(int argc, const char* const* argv, std::istream& in, bool terminal,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, const char* inFile = nullptr);
 };
 
 }  // namespace app

@@ -344,6 +344,9 @@ struct OutputGroup {
             return;
         const auto& kinds = Transcript::kinds();
         for (const auto& kind : DeviceChoices::list(only)) {
+            // The end line is always written; naming it asks for nothing more.
+            if (kind == "end")
+                continue;
             if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
                 throw std::invalid_argument("--only: " + engine::InputQuote::quoted(kind) +
                                             " is not a kind of transcript line");

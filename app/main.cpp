@@ -7,5 +7,5 @@
 
 int main(int argc, char** argv) {
     return app::RunnerMain::run(argc, argv, std::cin, isatty(STDIN_FILENO) != 0, std::cout,
-                                std::cerr);
+                                std::cerr, "/dev/stdin");
 }

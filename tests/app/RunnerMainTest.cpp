@@ -146,6 +146,21 @@ TEST_F(RunnerMainTest, AStoredSlotThatCannotBeReadIsKeptAndTheRunSaysWhere) {
     EXPECT_EQ(count(out, "failed"), 0) << out;
 }
 
+// A script given on standard input is the program's file too: a transcript named
+// as that file is refused before opening it would empty the script.
+TEST_F(RunnerMainTest, ATranscriptOverTheScriptOnStandardInputIsRefused) {
+    const std::string kept = "wait 1\n";
+    const std::string script = file("s.txt", kept).string();
+    const char* argv[] = {"game77", "--transcript", script.c_str()};
+    std::ifstream in(script);
+    std::ostringstream o, e;
+    EXPECT_EQ(RunnerMain::run(3, argv, in, false, o, e, script.c_str()), RunnerMain::kBadInput);
+    EXPECT_NE(e.str().find("is the script; it would be written over"), std::string::npos)
+        << e.str();
+    std::ifstream read(script);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), kept);
+}
+
 TEST_F(RunnerMainTest, BadInputEndsWithStatusTwoAndAShortMessage) {
     const std::string huge = std::string(20 * 1024 * 1024, 'w') + "\x01\xfe\n";
     const std::string kept = "wait 1\nexpect OPENED_LEVELS = 9\n";

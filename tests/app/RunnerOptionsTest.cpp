@@ -171,6 +171,8 @@ TEST(RunnerOptionsTest, EveryValueOfEveryChoiceHasItsEffect) {
          [](const auto& o) {
              return o.only == std::set<std::string>{"layer", "event", "sound", "link", "save"};
          }},
+        // The end line is always written: naming it is allowed and asks for nothing more.
+        {{"--only", "ok,end"}, [](const auto& o) { return o.only == std::set<std::string>{"ok"}; }},
         {{"--play-games", "signed-out"}, [](const auto& o) { return !o.world.playGames.signedIn; }},
         {{"--play-games", "signed-in"}, [](const auto& o) { return o.world.playGames.signedIn; }},
         {{"--play-games-sign-in", "succeed"},
