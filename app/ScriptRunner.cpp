@@ -15,6 +15,7 @@
 #include "engine/InputQuote.h"
 #include "engine/LocalStorage.h"
 #include "engine/MovieClip.h"
+#include "engine/SecretMask.h"
 #include "engine/SlotCodec.h"
 #include "engine/Stage.h"
 #include "engine/StorageBackend.h"
@@ -25,6 +26,7 @@
 namespace app {
 
 using engine::InputQuote;
+using engine::SecretMask;
 using engine::json::Value;
 
 ExpectationFailed::ExpectationFailed(int line, const std::string& what)
@@ -121,9 +123,9 @@ void ScriptRunner::run(const Command& c) {
         case K::Dump:
             if (c.hasTarget) {
                 auto o = paths_.require(c.target, c.line);
-                transcript_.line("dump   " + engine::json::stringify(snapshot(*o)));
+                transcript_.line("dump   " + SecretMask::jsonText(snapshot(*o)));
             } else {
-                transcript_.line("dump   " + engine::json::stringify(snapshot()));
+                transcript_.line("dump   " + SecretMask::jsonText(snapshot()));
             }
             break;
         case K::Expect:
@@ -235,13 +237,18 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
     const S s = c.subject;
     // Names and values come from the script: bounded and escaped in messages.
     const std::string name = InputQuote::bounded(c.name);
-    auto compare = [&](const std::string& subject, const Value& actual, bool text = false) {
+    // A `secret` actual value is compared as it is and shown as MASK.
+    auto compare = [&](const std::string& subject, const Value& actual, bool text = false,
+                       bool secret = false) {
         // A quoted value, and any value against a text, is compared as text; both
         // sides are then shown as a script writes a text, so that they differ visibly.
         const bool asText = c.quoted || text || !(actual.isNumber() || actual.isBool());
         Outcome o;
         o.holds = holds(actual, c.op, c.value, asText);
-        o.actual = subject + " is " + (asText ? scriptText(textOf(actual)) : shown(actual)) +
+        o.actual = subject + " is " +
+                   (secret   ? scriptText(SecretMask::MASK)
+                    : asText ? scriptText(textOf(actual))
+                             : shown(actual)) +
                    ", expected " + c.op + " " +
                    (asText ? scriptText(c.value) : InputQuote::bounded(c.value));
         return o;
@@ -343,14 +350,18 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
             return {false, "save " + InputQuote::quoted(c.name) + ": the slot has no key " +
                                InputQuote::quoted(key)};
         Value v = storageToJson(it->second);
+        // The slot shows key and value apart: a token key's value is masked.
+        const bool hidden = SecretMask::hidesValue(key) && !v.isNull();
         for (std::size_t i : indexes) {
             if (!v.isArray() || i >= v.asArray()->size())
                 return {false, "save " + InputQuote::quoted(c.name) + ": the stored value " +
-                                   shown(storageToJson(it->second)) + " has no such entry"};
+                                   (hidden ? shown(Value(SecretMask::MASK))
+                                           : shown(storageToJson(it->second))) +
+                                   " has no such entry"};
             Value entry = (*v.asArray())[i];
             v = entry;
         }
-        return compare("save " + name, v);
+        return compare("save " + name, v, false, hidden);
     }
     if (s == S::Exists) {
         auto o = paths_.find(c.target, c.line);
@@ -424,8 +435,12 @@ void ScriptRunner::device(const Command& c) {
                 values.asObject()->set(c.configKey, engine::json::parse(c.configJson));
                 world_.updateRemoteConfig(values);
                 // Masked before it is cut: a cut text may no longer show its keys.
+                // The key and its value are shown apart: a token key's value is masked.
+                const bool hidden = SecretMask::hidesValue(c.configKey) &&
+                                    !values.asObject()->find(c.configKey)->isNull();
                 text += "config " + InputQuote::bounded(c.configKey) + " " +
-                        InputQuote::bounded(c.configJson);
+                        (hidden ? engine::json::stringify(Value(SecretMask::MASK))
+                                : InputQuote::bounded(c.configJson));
                 break;
             }
             case K::PlayGamesSignIn:
