@@ -237,9 +237,10 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
     const S s = c.subject;
     // Names and values come from the script: bounded and escaped in messages.
     const std::string name = InputQuote::bounded(c.name);
-    // A `secret` actual value is compared as it is and shown as MASK.
-    auto compare = [&](const std::string& subject, const Value& actual, bool text = false,
-                       bool secret = false) {
+    // The value of a save key that names a token is compared as it is and shown,
+    // with the value it is compared with, as MASK.
+    const bool secret = expectsSecret(c);
+    auto compare = [&](const std::string& subject, const Value& actual, bool text = false) {
         // A quoted value, and any value against a text, is compared as text; both
         // sides are then shown as a script writes a text, so that they differ visibly.
         const bool asText = c.quoted || text || !(actual.isNumber() || actual.isBool());
@@ -250,7 +251,9 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
                     : asText ? scriptText(textOf(actual))
                              : shown(actual)) +
                    ", expected " + c.op + " " +
-                   (asText ? scriptText(c.value) : InputQuote::bounded(c.value));
+                   (secret   ? scriptText(SecretMask::MASK)
+                    : asText ? scriptText(c.value)
+                             : InputQuote::bounded(c.value));
         return o;
     };
     // A check about a name nothing can produce could never fail: it is the line's error.
@@ -350,18 +353,16 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
             return {false, "save " + InputQuote::quoted(c.name) + ": the slot has no key " +
                                InputQuote::quoted(key)};
         Value v = storageToJson(it->second);
-        // The slot shows key and value apart: a token key's value is masked.
-        const bool hidden = SecretMask::hidesValue(key) && !v.isNull();
         for (std::size_t i : indexes) {
             if (!v.isArray() || i >= v.asArray()->size())
                 return {false, "save " + InputQuote::quoted(c.name) + ": the stored value " +
-                                   (hidden ? shown(Value(SecretMask::MASK))
+                                   (secret ? shown(Value(SecretMask::MASK))
                                            : shown(storageToJson(it->second))) +
                                    " has no such entry"};
             Value entry = (*v.asArray())[i];
             v = entry;
         }
-        return compare("save " + name, v, false, hidden);
+        return compare("save " + name, v);
     }
     if (s == S::Exists) {
         auto o = paths_.find(c.target, c.line);

@@ -669,7 +669,12 @@ TEST_F(RunnerMainTest, AValueUnderATokenKeyIsMaskedWhereverKeyAndValueAreShownAp
         {{"--save-folder", "slot"},
          "expect save authToken = 1\n",
          1,
-         "save <withheld: 9 bytes> is \"***\", expected = \"1\""},
+         "save <withheld: 9 bytes> is \"***\", expected = \"***\""},
+        // A check that holds would tell the value it was written with.
+        {{"--save-folder", "slot"},
+         "expect save authToken = \"S3CRET\"\n",
+         0,
+         "ok     save <withheld: 9 bytes> = \"***\"\n"},
         {{"--save-folder", "slot"},
          "expect save authToken[0] = 1\n",
          1,
@@ -684,6 +689,23 @@ TEST_F(RunnerMainTest, AValueUnderATokenKeyIsMaskedWhereverKeyAndValueAreShownAp
          "",
          RunnerMain::kSaveFailed,
          "could not be saved (cannot create <withheld: "},
+        // A part cut from a line that names a token.
+        {{},
+         "date {\"idToken\" : \"S3CRET\n",
+         RunnerMain::kBadInput,
+         "the text '<withheld: 7 bytes>' has no closing"},
+        {{},
+         "# Options: --device-maker token S3CRET\n",
+         RunnerMain::kBadInput,
+         "'<withheld: 6 bytes>' is no option"},
+        {{},
+         "# Options: --device-maker token --seed S3CRET\n",
+         RunnerMain::kBadInput,
+         "got '<withheld: 6 bytes>'"},
+        {{},
+         "# Options: --device-maker token --seed=S3CRET\x01\n",
+         RunnerMain::kBadInput,
+         "got '<withheld: 7 bytes>'"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir / "slot");
@@ -693,8 +715,9 @@ TEST_F(RunnerMainTest, AValueUnderATokenKeyIsMaskedWhereverKeyAndValueAreShownAp
         std::vector<std::string> args;
         for (const auto& a : c.args)
             args.push_back(a == "slot" || a == "config.json" ? (dir / a).string() : a);
-        EXPECT_EQ(run(args, "wait until exists %title.startgame max 400\n" + c.script), c.code)
-            << c.script << err;
+        const std::string start =
+            c.script[0] == '#' ? "" : "wait until exists %title.startgame max 400\n";
+        EXPECT_EQ(run(args, start + c.script), c.code) << c.script << err;
         EXPECT_EQ(count(out + err, "S3CRET"), 0) << c.script << out << err;
         EXPECT_NE((out + err).find(c.shown), std::string::npos) << c.shown << "\n" << out << err;
     }
