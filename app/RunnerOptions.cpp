@@ -16,6 +16,7 @@
 #include "app/Transcript.h"
 #include "engine/InputQuote.h"
 #include "engine/RegularFile.h"
+#include "engine/SecretMask.h"
 
 #include "game/All_Constants.h"
 #include "sdk/nativeextensions/gpg/GPGAchievementState.h"
@@ -392,24 +393,35 @@ std::string help() {
 // The option parser's own message: its words as they are, each argument (or an
 // option's value after "=") that it quotes shown as any outside input is (masked,
 // bounded, escaped), so that what it says about the argument survives. A message
-// that quotes input in some other form is masked and cut whole.
-std::string boundedMessage(const std::string& message, const std::vector<std::string>& args) {
+// that quotes input in some other form is masked and cut whole. `whole` is the one
+// outside text the arguments were cut from (the options line), or empty: a part
+// of it is then shown only as InputQuote::boundedPart allows, also where the
+// message quotes it already bounded.
+std::string boundedMessage(const std::string& message, const std::vector<std::string>& args,
+                           std::string_view whole = {}) {
     using engine::InputQuote;
-    std::vector<std::string> quoted;
+    std::vector<std::pair<std::string, std::string>> quoted;  // as found, as shown
+    const auto add = [&](const std::string& a) {
+        const std::string shown = InputQuote::boundedPart(whole, a);
+        quoted.emplace_back(a, shown);
+        if (!whole.empty())
+            quoted.emplace_back(InputQuote::bounded(a), shown);
+    };
     for (const auto& arg : args) {
-        quoted.push_back(arg);
+        add(arg);
         if (const auto equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != arg.npos)
-            quoted.push_back(arg.substr(equals + 1));
+            add(arg.substr(equals + 1));
     }
     // At one place the longest argument is the one quoted.
     std::stable_sort(quoted.begin(), quoted.end(),
-                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     std::string out;
     for (std::size_t from = 0;;) {
         std::size_t at = std::string::npos;
-        const std::string* found = nullptr;
+        const std::pair<std::string, std::string>* found = nullptr;
         for (const auto& a : quoted) {
-            if (const auto where = a.empty() ? a.npos : message.find(a, from); where < at) {
+            if (const auto where = a.first.empty() ? a.first.npos : message.find(a.first, from);
+                where < at) {
                 at = where;
                 found = &a;
             }
@@ -419,10 +431,11 @@ std::string boundedMessage(const std::string& message, const std::vector<std::st
             break;
         }
         out += InputQuote::printable(std::string_view(message).substr(from, at - from));
-        out += InputQuote::bounded(*found);
-        from = at + found->size();
+        out += found->second;
+        from = at + found->first.size();
     }
-    return out.size() <= 3 * InputQuote::defaultLimit ? out : InputQuote::bounded(message);
+    return out.size() <= 3 * InputQuote::defaultLimit ? out
+                                                      : InputQuote::boundedPart(whole, message);
 }
 
 // Where the words come from: the command line, or a script's options line,
@@ -432,7 +445,8 @@ enum class From { CommandLine, OptionsLine };
 // Reads `args` (the program's name first) into `g`; what they do not name keeps
 // the value it has. `prefix` goes before an error's message.
 bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitCode,
-          std::ostream& out, std::ostream& err, const std::string& prefix) {
+          std::ostream& out, std::ostream& err, const std::string& prefix,
+          std::string_view whole = {}) {
     CLI::App cli{"game77: runs the game headless on a simulated device and drives it by a script."};
     // A later value wins.
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -459,7 +473,7 @@ bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitC
     for (const auto& a : args)
         argv.push_back(a.c_str());
     auto fail = [&](const std::string& message) {
-        err << "game77: " << prefix << boundedMessage(message, args)
+        err << "game77: " << prefix << boundedMessage(message, args, whole)
             << "\nRun with --help for more information.\n";
         exitCode = 2;
         return false;
@@ -476,7 +490,7 @@ bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitC
         return fail(e.what());
     }
     if (const auto extras = cli.remaining(); !extras.empty())
-        return fail(engine::InputQuote::quoted(extras.front()) + " is no option" +
+        return fail(engine::InputQuote::quotedPart(whole, extras.front()) + " is no option" +
                     (extras.front() == "#" ? " (a comment takes a line of its own)" : ""));
     for (const auto* option : cli.get_options())
         if (option->count() > 0)
@@ -486,15 +500,24 @@ bool read(Groups& g, const std::vector<std::string>& args, From from, int& exitC
 }
 
 // The run's options from what `g` holds, or nullopt after the error.
+// `words` and `whole` as for boundedMessage, when the options came from one text.
 std::optional<RunnerOptions> apply(const Groups& g, int& exitCode, std::ostream& err,
-                                   const std::string& prefix) {
+                                   const std::string& prefix,
+                                   const std::vector<std::string>& words = {},
+                                   std::string_view whole = {}) {
     try {
         exitCode = 0;
         return g.apply();
     } catch (const std::invalid_argument& e) {
         // Each value the message quotes was bounded where it was put in: cut
-        // whole again, the message would lose what it says of the value.
-        err << "game77: " << prefix << boundedMessage(e.what(), {}) << '\n';
+        // whole again, the message would lose what it says of the value. Words
+        // cut from an options line that names a token are shown as its parts.
+        err << "game77: " << prefix
+            << boundedMessage(
+                   e.what(),
+                   engine::SecretMask::spellsToken(whole) ? words : std::vector<std::string>{},
+                   whole)
+            << '\n';
         exitCode = 2;
         return std::nullopt;
     }
@@ -541,7 +564,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
                 refused = ": the script's lines would not run";
             if (!refused.empty()) {
                 err << "game77: " << prefix << "it may not name "
-                    << engine::InputQuote::bounded(option) << refused << '\n';
+                    << engine::InputQuote::boundedPart(firstLine, option) << refused << '\n';
                 exitCode = 2;
                 return std::nullopt;
             }
@@ -550,8 +573,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         // without a value never takes the command line's next word as one.
         std::vector<std::string> line{args.front()};
         line.insert(line.end(), named.begin(), named.end());
-        if (!read(g, line, From::OptionsLine, exitCode, out, err, prefix) ||
-            !apply(g, exitCode, err, prefix))
+        if (!read(g, line, From::OptionsLine, exitCode, out, err, prefix, firstLine) ||
+            !apply(g, exitCode, err, prefix, named, firstLine))
             return std::nullopt;
     }
     // The command line goes over what the line set.

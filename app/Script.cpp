@@ -10,6 +10,7 @@
 #include "app/ObjectPaths.h"
 #include "engine/InputQuote.h"
 #include "engine/Json.h"
+#include "engine/SecretMask.h"
 #include "sim/World.h"
 
 namespace app {
@@ -67,7 +68,8 @@ std::vector<Word> words(std::string_view text, int line) {
                 w.text += c;
             }
             if (!closed)
-                throw ScriptError(line, "the text " + InputQuote::quoted(text.substr(start)) +
+                throw ScriptError(line, "the text " +
+                                            InputQuote::quotedPart(text, text.substr(start)) +
                                             " has no closing \"");
             if (i < text.size() && !isSpace(text[i]))
                 throw ScriptError(line, "a quoted text ends its word");
@@ -525,10 +527,18 @@ std::string scriptText(std::string_view text) {
     return InputQuote::bounded(quote(text));
 }
 
+bool expectsSecret(const Command& c) {
+    return c.subject == Subject::Save &&
+           engine::SecretMask::hidesValue(std::string_view(c.name).substr(0, c.name.find('[')));
+}
+
 std::string describeCheck(const Command& c) {
     // As written, but bounded and escaped: it goes into messages and the transcript.
     const std::string name = InputQuote::bounded(c.name);
-    const std::string value = c.quoted ? scriptText(c.value) : InputQuote::bounded(c.value);
+    // A value held by the check of a save key that names a token tells the stored one.
+    const std::string value = expectsSecret(c) ? scriptText(engine::SecretMask::MASK)
+                              : c.quoted       ? scriptText(c.value)
+                                               : InputQuote::bounded(c.value);
     const std::string subject(subjectName(c.subject));
     switch (c.subject) {
         case Subject::Field:

@@ -128,6 +128,9 @@ std::string scriptHelp();
 // The text of an expectation as the transcript and messages show it:
 // "frame 2:next = 3", "link \"https://...\"".
 std::string describeCheck(const Command& c);
+// Whether the check is about a save key whose value is a secret (SecretMask::hidesValue):
+// its value, and what is stored, are then shown as SecretMask::MASK.
+bool expectsSecret(const Command& c);
 
 // A text as a script writes it, bounded and escaped for a message: "say \"hi\"".
 std::string scriptText(std::string_view text);

@@ -15,6 +15,7 @@
 #include "engine/InputQuote.h"
 #include "engine/LocalStorage.h"
 #include "engine/MovieClip.h"
+#include "engine/SecretMask.h"
 #include "engine/SlotCodec.h"
 #include "engine/Stage.h"
 #include "engine/StorageBackend.h"
@@ -25,6 +26,7 @@
 namespace app {
 
 using engine::InputQuote;
+using engine::SecretMask;
 using engine::json::Value;
 
 ExpectationFailed::ExpectationFailed(int line, const std::string& what)
@@ -121,9 +123,9 @@ void ScriptRunner::run(const Command& c) {
         case K::Dump:
             if (c.hasTarget) {
                 auto o = paths_.require(c.target, c.line);
-                transcript_.line("dump   " + engine::json::stringify(snapshot(*o)));
+                transcript_.line("dump   " + SecretMask::jsonText(snapshot(*o)));
             } else {
-                transcript_.line("dump   " + engine::json::stringify(snapshot()));
+                transcript_.line("dump   " + SecretMask::jsonText(snapshot()));
             }
             break;
         case K::Expect:
@@ -242,6 +244,9 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
     const S s = c.subject;
     // Names and values come from the script: bounded and escaped in messages.
     const std::string name = InputQuote::bounded(c.name);
+    // The value of a save key that names a token is compared as it is and shown,
+    // with the value it is compared with, as MASK.
+    const bool secret = expectsSecret(c);
     auto compare = [&](const std::string& subject, const Value& actual, bool text = false) {
         // A quoted value, and any value against a text, is compared as text; both
         // sides are then shown as a script writes a text, so that they differ visibly.
@@ -253,9 +258,14 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
                                           InputQuote::quoted(c.value));
         Outcome o;
         o.holds = holds(actual, c.op, c.value, asText);
-        o.actual = subject + " is " + (asText ? scriptText(textOf(actual)) : shown(actual)) +
+        o.actual = subject + " is " +
+                   (secret   ? scriptText(SecretMask::MASK)
+                    : asText ? scriptText(textOf(actual))
+                             : shown(actual)) +
                    ", expected " + c.op + " " +
-                   (asText ? scriptText(c.value) : InputQuote::bounded(c.value));
+                   (secret   ? scriptText(SecretMask::MASK)
+                    : asText ? scriptText(c.value)
+                             : InputQuote::bounded(c.value));
         return o;
     };
     // A check about a name nothing can produce could never fail: it is the line's error.
@@ -358,7 +368,9 @@ ScriptRunner::Outcome ScriptRunner::check(const Command& c) const {
         for (std::size_t i : indexes) {
             if (!v.isArray() || i >= v.asArray()->size())
                 return {false, "save " + InputQuote::quoted(c.name) + ": the stored value " +
-                                   shown(storageToJson(it->second)) + " has no such entry"};
+                                   (secret ? shown(Value(SecretMask::MASK))
+                                           : shown(storageToJson(it->second))) +
+                                   " has no such entry"};
             Value entry = (*v.asArray())[i];
             v = entry;
         }
@@ -436,8 +448,12 @@ void ScriptRunner::device(const Command& c) {
                 values.asObject()->set(c.configKey, engine::json::parse(c.configJson));
                 world_.updateRemoteConfig(values);
                 // Masked before it is cut: a cut text may no longer show its keys.
+                // The key and its value are shown apart: a token key's value is masked.
+                const bool hidden = SecretMask::hidesValue(c.configKey) &&
+                                    !values.asObject()->find(c.configKey)->isNull();
                 text += "config " + InputQuote::bounded(c.configKey) + " " +
-                        InputQuote::bounded(c.configJson);
+                        (hidden ? engine::json::stringify(Value(SecretMask::MASK))
+                                : InputQuote::bounded(c.configJson));
                 break;
             }
             case K::PlayGamesSignIn:

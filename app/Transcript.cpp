@@ -32,7 +32,8 @@ Transcript::Transcript(sim::World& world, std::ostream* out) : world_(world), ou
             if (ch.get() == &c)
                 sounds_.push_back({ch, c.symbol(), c.effectiveVolume()});
     });
-    world_.links().setObserver([this](const std::string& url) { line("link   " + url); });
+    world_.links().setObserver(
+        [this](const std::string& url) { line("link   " + engine::SecretMask::text(url)); });
     world_.storageBackend().setObserver([this](const std::string& slot, std::string_view) {
         ++saves_;
         line("save   " + slot);

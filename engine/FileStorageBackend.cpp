@@ -16,6 +16,7 @@
 #include "engine/EventLoop.h"
 #include "engine/FileDescriptor.h"
 #include "engine/RegularFile.h"
+#include "engine/SecretMask.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ constexpr std::size_t kUniqueLength = 6;
 
 std::string describe(int err) {
     return std::error_code(err, std::generic_category()).message();
+}
+
+// A path in a message: the folder comes from outside (the command line).
+std::string shown(const fs::path& path) {
+    return SecretMask::text(path.string());
 }
 
 [[noreturn]] void fail(const std::string& what, int err) {
@@ -140,14 +146,14 @@ std::optional<std::string> FileStorageBackend::read(const std::string& slot) {
         case F::Open:
             if (isAbsent(file.error))
                 return std::nullopt;
-            fail("cannot open " + path.string(), file.error);
+            fail("cannot open " + shown(path), file.error);
         case F::NotRegular:
-            throw StorageRefused(path.string() + " is not a regular file");
+            throw StorageRefused(shown(path) + " is not a regular file");
         case F::TooLarge:
-            throw StorageRefused(path.string() + " is larger than " + std::to_string(maxSlotBytes) +
+            throw StorageRefused(shown(path) + " is larger than " + std::to_string(maxSlotBytes) +
                                  " bytes");
         case F::Read:
-            fail("cannot read " + path.string(), file.error);
+            fail("cannot read " + shown(path), file.error);
     }
     return std::move(file.bytes);
 }
@@ -157,7 +163,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     SystemCalls& calls = *calls_;
 
     if (const int err = makeFolder(folder_); err != 0)
-        fail("cannot create " + folder_.string(), err);
+        fail("cannot create " + shown(folder_), err);
 
     // A name of our own, made exclusively: no file or link already there is opened.
     std::string temporary;
@@ -167,7 +173,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         const int made = calls.makeTemporary(temporary.data(), O_CLOEXEC);
         if (made < 0) {
             const int err = errno;
-            fail("cannot create a new file in " + folder_.string(), err);
+            fail("cannot create a new file in " + shown(folder_), err);
         }
         fd.reset(made);
         int locked;
@@ -184,7 +190,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         if (st.st_nlink > 0)
             break;
         if (attempt == 3)
-            fail("cannot keep a new file in " + folder_.string(), ENOENT);
+            fail("cannot keep a new file in " + shown(folder_), ENOENT);
     }
     // From here a failure removes the unfinished file; the old slot stays.
     auto abandon = [&](const std::string& what, int err) {
@@ -214,7 +220,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
     }
     if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        abandon("cannot replace " + path.string(), err);
+        abandon("cannot replace " + shown(path), err);
     }
     // The synced bytes are the slot now; closing also drops the lock.
     fd.reset(-1);
@@ -228,7 +234,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
             err = errno;
     }
     if (err != 0)
-        trace("Storage: " + path.string() + " is saved but its folder could not be synced (" +
+        trace("Storage: " + shown(path) + " is saved but its folder could not be synced (" +
               describe(err) + "); a power loss may undo the save");
 }
 
@@ -241,7 +247,7 @@ std::string FileStorageBackend::setAside(const std::string& slot) {
     });
     if (calls_->rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
         const int err = errno;
-        fail("cannot set aside " + path.string(), err);
+        fail("cannot set aside " + shown(path), err);
     }
     return aside;
 }

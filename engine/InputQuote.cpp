@@ -112,4 +112,16 @@ std::string InputQuote::quoted(std::string_view text, std::size_t limit) {
     return "'" + bounded(text, limit) + "'";
 }
 
+std::string InputQuote::boundedPart(std::string_view whole, std::string_view part,
+                                    std::size_t limit) {
+    if (!SecretMask::spellsToken(part) && SecretMask::spellsToken(whole))
+        return SecretMask::withheld(part.size());
+    return bounded(part, limit);
+}
+
+std::string InputQuote::quotedPart(std::string_view whole, std::string_view part,
+                                   std::size_t limit) {
+    return "'" + boundedPart(whole, part, limit) + "'";
+}
+
 }  // namespace engine

@@ -27,6 +27,14 @@ public:
     static std::string printable(std::string_view text);
     // bounded() between single quotes: 'text'.
     static std::string quoted(std::string_view text, std::size_t limit = defaultLimit);
+    // bounded() of a part cut from a longer outside text (a word of a line): the
+    // cut may have left a token's name in the whole and its value in the part, so
+    // a part is shown as it is only when the whole spells no token.
+    static std::string boundedPart(std::string_view whole, std::string_view part,
+                                   std::size_t limit = defaultLimit);
+    // boundedPart() between single quotes.
+    static std::string quotedPart(std::string_view whole, std::string_view part,
+                                  std::size_t limit = defaultLimit);
     // Length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong
     // forms, no surrogates, nothing past U+10FFFF; 1 for ASCII), or 0 when it is not one.
     static std::size_t utf8SequenceLength(std::string_view text, std::size_t i);

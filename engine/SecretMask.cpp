@@ -76,6 +76,10 @@ bool SecretMask::isSecretKey(std::string_view key) {
     return key.size() >= kToken.size() && holdsTokenWord(key.substr(key.size() - kToken.size()));
 }
 
+bool SecretMask::hidesValue(std::string_view key) {
+    return isSecretKey(key) || (!isPlainName(key) && spellsToken(key));
+}
+
 bool SecretMask::spellsToken(std::string_view text) {
     std::string decoded;
     std::string_view now = text;
@@ -153,11 +157,10 @@ std::optional<json::Value> SecretMask::masked(const json::Value& v, int depth) {
     const auto& members = v.asObject()->members();
     for (std::size_t i = 0; i < members.size(); ++i) {
         const auto& [key, member] = members[i];
-        // A key that is no plain word yet spells a token may be one once
-        // decoded again: its value is masked and the key withheld.
+        // A key that is no plain word yet spells a token is withheld too.
         const bool hiddenKey = !isPlainName(key) && spellsToken(key);
         std::optional<json::Value> m;
-        if ((isSecretKey(key) || hiddenKey) && !member.isNull())
+        if (hidesValue(key) && !member.isNull())
             m = json::Value(MASK);
         else
             m = masked(member, depth);

@@ -27,6 +27,10 @@ public:
     static constexpr int kMaxNesting = 16;
 
     static bool isSecretKey(std::string_view key);
+    // Whether the value under `key` is shown as MASK wherever key and value are
+    // shown together: a secret key, or a key that is no plain word yet spells a
+    // token (it may name one once decoded again).
+    static bool hidesValue(std::string_view key);
     // Whether a spelling of "token" is found in the text, in any case, after
     // decoding \uXXXX, \xHH and backslash escapes repeatedly; a text that still
     // decodes further after kMaxNesting rounds counts as one.

@@ -680,6 +680,91 @@ TEST_F(RunnerMainTest, NoTokenAndNoControlByteReachesTheTranscriptOrAMessage) {
     }
 }
 
+// Where the runner shows a key and its value apart (the config echo, a check of
+// the stored slot, a dump of it), or shows a text from outside on a line of its
+// own (a link, a storage failure naming the folder), a token's value is masked.
+TEST_F(RunnerMainTest, AValueUnderATokenKeyIsMaskedWhereverKeyAndValueAreShownApart) {
+    const std::string slot = R"({"format":"game77-slot","version":1,"values":{)"
+                             R"("authToken":{"text":"S3CRET"},"note":{"text":"token S3CRET"}}})";
+    std::string apps = "[";
+    for (int i = 1; i <= 4; ++i)
+        apps +=
+            std::string(i > 1 ? "," : "") +
+            R"({"LinkAndroid":"market://details?id=x&authToken=S3CRET","LinkiOS":"itms-apps://x",)"
+            R"("IconUrl":"https://icons.invalid/x.png","Label":"X"})";
+    apps += "]";
+    const fs::path blocked = dir / "token S3CRET";
+    fs::create_directory(blocked);
+    file("token S3CRET/f", "a file where a folder should be");
+    const struct {
+        std::vector<std::string> args;
+        std::string script;
+        int code;
+        std::string shown;  // what stands in the transcript or a message instead
+    } cases[] = {
+        {{}, "config myToken \"S3CRET\"\n", 0, "device config <withheld: 7 bytes> \"***\"\n"},
+        {{},
+         "config x\\u0074oken [\"S3CRET\"]\n",
+         0,
+         "device config <withheld: 11 bytes> \"***\"\n"},
+        {{}, "config myToken null\n", 0, "device config <withheld: 7 bytes> null\n"},
+        {{"--save-folder", "slot"},
+         "expect save authToken = 1\n",
+         1,
+         "save <withheld: 9 bytes> is \"***\", expected = \"***\""},
+        // A check that holds would tell the value it was written with.
+        {{"--save-folder", "slot"},
+         "expect save authToken = \"S3CRET\"\n",
+         0,
+         "ok     save <withheld: 9 bytes> = \"***\"\n"},
+        {{"--save-folder", "slot"},
+         "expect save authToken[0] = 1\n",
+         1,
+         "the stored value \"***\" has no such entry"},
+        {{"--save-folder", "slot"}, "dump\n", 0, R"("authToken":"***")"},
+        {{"--save-folder", "slot"}, "dump\n", 0, R"("note":"<withheld: 12 bytes>")"},
+        {{"--remote-config", "config.json"},
+         "wait 10\ntap %title.mgpanel.but_moreapps1\nwait 5\n",
+         0,
+         "link   <withheld: 38 bytes>\n"},
+        {{"--save-folder", (blocked / "f" / "sub").string()},
+         "",
+         RunnerMain::kSaveFailed,
+         "could not be saved (cannot create <withheld: "},
+        // A part cut from a line that names a token.
+        {{},
+         "date {\"idToken\" : \"S3CRET\n",
+         RunnerMain::kBadInput,
+         "the text '<withheld: 7 bytes>' has no closing"},
+        {{},
+         "# Options: --device-maker token S3CRET\n",
+         RunnerMain::kBadInput,
+         "'<withheld: 6 bytes>' is no option"},
+        {{},
+         "# Options: --device-maker token --seed S3CRET\n",
+         RunnerMain::kBadInput,
+         "got '<withheld: 6 bytes>'"},
+        {{},
+         "# Options: --device-maker token --seed=S3CRET\x01\n",
+         RunnerMain::kBadInput,
+         "got '<withheld: 7 bytes>'"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "slot");
+        fs::create_directory(dir / "slot");
+        file("slot/KMR_QZ3_01.slot", slot);
+        file("config.json", "{\"MoreAppsData\": " + apps + "}");
+        std::vector<std::string> args;
+        for (const auto& a : c.args)
+            args.push_back(a == "slot" || a == "config.json" ? (dir / a).string() : a);
+        const std::string start =
+            c.script[0] == '#' ? "" : "wait until exists %title.startgame max 400\n";
+        EXPECT_EQ(run(args, start + c.script), c.code) << c.script << err;
+        EXPECT_EQ(count(out + err, "S3CRET"), 0) << c.script << out << err;
+        EXPECT_NE((out + err).find(c.shown), std::string::npos) << c.shown << "\n" << out << err;
+    }
+}
+
 // A value from outside that holds a newline (an age, decoded from its level)
 // starts no transcript line of its own, and a token after comment openings in a
 // level that does not parse stays masked.

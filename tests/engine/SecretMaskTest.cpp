@@ -134,6 +134,35 @@ TEST(SecretMaskTest, ATokenIsFoundUnderEveryEscapeInAnyCaseAndNothingElseIsTaken
     EXPECT_FALSE(SecretMask::spellsToken("a" + deep.substr(0, 64) + "b"));
 }
 
+TEST(SecretMaskTest, AValueShownApartFromItsKeyIsHiddenByTheKeyAndAPartByItsWhole) {
+    const struct {
+        const char* key;
+        bool hides;
+    } keys[] = {
+        {"authToken", true}, {"TOKEN", true},   {"\xC3\xA4token", true}, {R"(x\u0074oken)", true},
+        {"my token ", true}, {"tokens", false}, {"tokenx", false},       {"t\xC3\xB6ken", false},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(SecretMask::hidesValue(k.key), k.hides) << k.key;
+
+    const struct {
+        const char* whole;
+        const char* part;
+        std::string shown;
+    } parts[] = {
+        {"--device-maker token S3CRET", "S3CRET", "<withheld: 6 bytes>"},
+        {R"(date {"idToken" : "S3CRET)", R"("S3CRET)", "<withheld: 7 bytes>"},
+        {"--seed S3CRET", "S3CRET", "S3CRET"},
+        // A part that spells a token itself is shown as any outside text is.
+        {R"(config K {"token":"S3CRET"})", R"({"token":"S3CRET"})", R"({"token":"***"})"},
+        {"", "S3CRET", "S3CRET"},
+    };
+    for (const auto& p : parts) {
+        EXPECT_EQ(InputQuote::boundedPart(p.whole, p.part), p.shown) << p.whole;
+        EXPECT_EQ(InputQuote::quotedPart(p.whole, p.part), "'" + p.shown + "'") << p.whole;
+    }
+}
+
 TEST(SecretMaskTest, ALevelThatDoesNotParseIsBoundedAndOneThatParsesKeepsItsLength) {
     EXPECT_EQ(SecretMask::level(std::nullopt), "null");
     const std::string broken = R"({"pad":")" + std::string(500, 'x');
