@@ -353,6 +353,37 @@ TEST_F(FileStorageBackendTest, LeftoversOfAKilledRunAreRemovedAtStartButNotAWrit
     ::close(held);
 }
 
+// A backend starting in another process takes the new file, in the moment
+// before the save locks it, for a leftover and removes it: the save makes
+// another rather than writing into the removed one, and gives up after three.
+TEST_F(FileStorageBackendTest, ANewFileRemovedBeforeItIsLockedIsMadeAgain) {
+    const struct {
+        int removed;  // of the new files made
+        bool saved;
+    } cases[] = {{1, true}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        fs::remove_all(folder);
+        save(1);
+        auto calls = std::make_shared<RecordingCalls>();
+        int starts = 0;
+        calls->before = [&](const std::string& call) {
+            if (call == "flock tmp" && starts < c.removed) {
+                ++starts;
+                backend();  // the other start, which removes what it takes for leftovers
+            }
+        };
+        StorageSlot slot("KMR_QZ3_01", backend(calls));
+        slot.set("a", 2);
+        std::string error;
+        EXPECT_EQ(slot.flush(&error), c.saved) << error;
+        EXPECT_EQ(calls->count("create"), static_cast<std::size_t>(std::min(c.removed + 1, 3)));
+        EXPECT_EQ(readBack(), StorageValue(c.saved ? 2 : 1));
+        EXPECT_EQ(others(), std::vector<std::string>{});
+        EXPECT_EQ(calls->openDescriptors, std::set<int>{});
+    }
+}
+
 TEST_F(FileStorageBackendTest, TwoRunnersSavingToOneFolderNeverLeaveAnUnreadableSlot) {
     save(0);
     // Each runner starts again and again (removing leftovers as a start does),
