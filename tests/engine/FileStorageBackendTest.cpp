@@ -436,10 +436,12 @@ TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsSetAsideUnderAFreeName
     const fs::path taken = folder / "KMR_QZ3_01.slot.corrupt-1";
     struct Case {
         const char* what;
-        fs::path target;  // of the link planted as .corrupt-1; none: a file
+        fs::path target;    // of the link planted as .corrupt-1; none: a file
+        int lookError = 0;  // of the look at .corrupt-1: taken all the same
     };
     const Case cases[] = {
         {"a file", {}},
+        {"a file that cannot be looked at", {}, EACCES},
         {"a dangling link", root / "gone"},
         {"a link to a file", root / "victim.txt"},
     };
@@ -455,7 +457,10 @@ TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsSetAsideUnderAFreeName
         else
             fs::create_symlink(c.target, taken);
 
-        EXPECT_EQ(readBack(), StorageValue("absent"));
+        auto calls = std::make_shared<RecordingCalls>();
+        if (c.lookError != 0)
+            calls->failing["lstat KMR_QZ3_01.slot.corrupt-1"] = c.lookError;
+        EXPECT_FALSE(StorageSlot("KMR_QZ3_01", backend(calls)).has("a"));
         EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot"));
         EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-2"), corrupt);
         if (c.target.empty()) {
