@@ -74,11 +74,15 @@ struct Service<EventLoop> {
     static auto make() { return std::make_unique<EventLoop>(); }
     static EventLoop* current() { return EventLoop::current(); }
     static void touch(EventLoop& loop) { loop.tick(); }
-    // A notice never delivered, and a per-frame listener, each holding a sentinel.
+    // A notice never delivered, a per-frame listener, and the sinks (let go with
+    // the loop's members, after its destructor's own body), each holding a sentinel.
     static auto makeWithTeardown(std::function<void()> fn) {
         auto loop = make();
         auto held = std::make_shared<Sentinel>(fn);
         loop->post([held] {});
+        loop->setTraceSink([held = std::make_shared<Sentinel>(fn)](std::string_view) {});
+        loop->setDispatchObserver(
+            [held = std::make_shared<Sentinel>(fn)](const Event&, const EventDispatcher&) {});
         auto object = std::make_shared<EventDispatcher>();
         object->addListener(Event::ENTER_FRAME, ListenerKey::tagged(nullptr, 1),
                             [object, sentinel = std::make_shared<Sentinel>(fn)](Event&) {});

@@ -353,6 +353,37 @@ TEST_F(FileStorageBackendTest, LeftoversOfAKilledRunAreRemovedAtStartButNotAWrit
     ::close(held);
 }
 
+// A backend starting in another process takes the new file, in the moment
+// before the save locks it, for a leftover and removes it: the save makes
+// another rather than writing into the removed one, and gives up after three.
+TEST_F(FileStorageBackendTest, ANewFileRemovedBeforeItIsLockedIsMadeAgain) {
+    const struct {
+        int removed;  // of the new files made
+        bool saved;
+    } cases[] = {{1, true}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        fs::remove_all(folder);
+        save(1);
+        auto calls = std::make_shared<RecordingCalls>();
+        int starts = 0;
+        calls->before = [&](const std::string& call) {
+            if (call == "flock tmp" && starts < c.removed) {
+                ++starts;
+                backend();  // the other start, which removes what it takes for leftovers
+            }
+        };
+        StorageSlot slot("KMR_QZ3_01", backend(calls));
+        slot.set("a", 2);
+        std::string error;
+        EXPECT_EQ(slot.flush(&error), c.saved) << error;
+        EXPECT_EQ(calls->count("create"), static_cast<std::size_t>(std::min(c.removed + 1, 3)));
+        EXPECT_EQ(readBack(), StorageValue(c.saved ? 2 : 1));
+        EXPECT_EQ(others(), std::vector<std::string>{});
+        EXPECT_EQ(calls->openDescriptors, std::set<int>{});
+    }
+}
+
 TEST_F(FileStorageBackendTest, TwoRunnersSavingToOneFolderNeverLeaveAnUnreadableSlot) {
     save(0);
     // Each runner starts again and again (removing leftovers as a start does),
@@ -405,10 +436,12 @@ TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsSetAsideUnderAFreeName
     const fs::path taken = folder / "KMR_QZ3_01.slot.corrupt-1";
     struct Case {
         const char* what;
-        fs::path target;  // of the link planted as .corrupt-1; none: a file
+        fs::path target;    // of the link planted as .corrupt-1; none: a file
+        int lookError = 0;  // of the look at .corrupt-1: taken all the same
     };
     const Case cases[] = {
         {"a file", {}},
+        {"a file that cannot be looked at", {}, EACCES},
         {"a dangling link", root / "gone"},
         {"a link to a file", root / "victim.txt"},
     };
@@ -424,7 +457,10 @@ TEST_F(FileStorageBackendTest, ACorruptFileReadsEmptyAndIsSetAsideUnderAFreeName
         else
             fs::create_symlink(c.target, taken);
 
-        EXPECT_EQ(readBack(), StorageValue("absent"));
+        auto calls = std::make_shared<RecordingCalls>();
+        if (c.lookError != 0)
+            calls->failing["lstat KMR_QZ3_01.slot.corrupt-1"] = c.lookError;
+        EXPECT_FALSE(StorageSlot("KMR_QZ3_01", backend(calls)).has("a"));
         EXPECT_FALSE(fs::exists(folder / "KMR_QZ3_01.slot"));
         EXPECT_EQ(readFile(folder / "KMR_QZ3_01.slot.corrupt-2"), corrupt);
         if (c.target.empty()) {

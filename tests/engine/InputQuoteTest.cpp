@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "\\xe0\\x80\\x80|\\xe0\\x9f\\xbf|\xE0\xA0\x80"},
         QuoteCase{"overlong four-byte form", "\xF0\x8F\xBF\xBF|\xF0\x90\x80\x80", 120,
                   "\\xf0\\x8f\\xbf\\xbf|\xF0\x90\x80\x80"},
+        QuoteCase{"continuation byte past 0xBF", "\xE2\x82\xC0|\xE2\x82\xBF", 120,
+                  "\\xe2\\x82\\xc0|\xE2\x82\xBF"},
         QuoteCase{"last code point before the surrogates", "\xED\x9F\xBF", 120, "\xED\x9F\xBF"},
         QuoteCase{"last C1 control", "\xC2\x9F|\xC2\xA0", 120, "\\xc2\\x9f|\xC2\xA0"},
         QuoteCase{"last C0 control", "\x1F|\x20|\x7E", 120, "\\x1f| |~"},

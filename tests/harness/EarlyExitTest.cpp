@@ -27,7 +27,7 @@ struct Ran {
 };
 
 // Runs one test of the probe program, its output (both streams) to a file.
-Ran runProbe(const std::string& test) {
+Ran runProbe(const std::string& test, const std::string& style) {
     const fs::path out =
         fs::temp_directory_path() / ("g77_harness_probe_" + std::to_string(getpid()) + ".txt");
     posix_spawn_file_actions_t actions;
@@ -37,7 +37,8 @@ Ran runProbe(const std::string& test) {
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::string program = G77_HARNESS_PROBE;
     std::string filter = "--gtest_filter=HarnessProbe." + test;
-    char* argv[] = {program.data(), filter.data(), nullptr};
+    std::string deathTests = "--gtest_death_test_style=" + style;
+    char* argv[] = {program.data(), filter.data(), deathTests.data(), nullptr};
     pid_t pid = 0;
     Ran ran;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
@@ -61,6 +62,8 @@ struct ProbeCase {
     const char* test;
     bool passes;
     bool endedEarly;  // told as an exit before the run's end
+    // How a death test's child runs: forked, or the program run again for it.
+    const char* style = "fast";
 };
 
 TEST(EarlyExitTest, AProgramWhoseTestExitsBeforeTheRunEndsFails) {
@@ -69,11 +72,12 @@ TEST(EarlyExitTest, AProgramWhoseTestExitsBeforeTheRunEndsFails) {
         {"ExitsWithZero", false, true},
         {"QuickExitsWithZero", false, true},
         {"ExitsWithZeroInsideADeathTest", true, false},
+        {"ExitsWithZeroInsideADeathTest", true, false, "threadsafe"},
         {"FailsAnExpectation", false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.test);
-        const Ran ran = runProbe(c.test);
+        SCOPED_TRACE(std::string(c.test) + ", " + c.style);
+        const Ran ran = runProbe(c.test, c.style);
         EXPECT_NE(ran.status, -1) << ran.output;
         EXPECT_EQ(ran.status == 0, c.passes) << ran.output;
         EXPECT_EQ(ran.output.find("ended before its run did") != std::string::npos, c.endedEarly)
