@@ -8,7 +8,7 @@ class EventLoop;
 
 // The time that sound plays by, in milliseconds. Channels end by it.
 class AudioClock {
-  public:
+public:
     virtual ~AudioClock() = default;
     virtual double nowMilliseconds() = 0;
 };
@@ -19,10 +19,10 @@ class AudioClock {
 // that read (or the current one when that was 0), which is exact unless the rate
 // changes twice between two reads. No time passes without a loop or at rate 0.
 class FrameAudioClock final : public AudioClock {
-  public:
+public:
     double nowMilliseconds() override;
 
-  private:
+private:
     const EventLoop* loop_ = nullptr;
     std::uint64_t frames_ = 0;
     double rate_ = 0;
@@ -31,11 +31,11 @@ class FrameAudioClock final : public AudioClock {
 
 // Time that moves only when told to; for tests.
 class ManualAudioClock final : public AudioClock {
-  public:
+public:
     double nowMilliseconds() override { return now_; }
     void advance(double milliseconds) { now_ += milliseconds; }
 
-  private:
+private:
     double now_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 // A picture in memory: width x height pixels, each four bytes R, G, B, A
 // (alpha not premultiplied), row by row from the top left.
 class BitmapData {
-  public:
+public:
     BitmapData(std::uint32_t width, std::uint32_t height, std::vector<std::uint8_t> rgba);
 
     std::uint32_t width() const { return width_; }
@@ -17,7 +17,7 @@ class BitmapData {
     // The pixel as 0xAARRGGBB; x and y must lie inside the picture.
     std::uint32_t getPixel32(std::uint32_t x, std::uint32_t y) const;
 
-  private:
+private:
     std::uint32_t width_;
     std::uint32_t height_;
     std::vector<std::uint8_t> rgba_;

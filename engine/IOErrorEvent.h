@@ -6,7 +6,7 @@ namespace engine {
 
 // A load that failed, with the reason as text.
 class IOErrorEvent : public Event {
-  public:
+public:
     static constexpr const char* IO_ERROR = "ioError";
 
     IOErrorEvent(std::string type, std::string text)
@@ -16,7 +16,7 @@ class IOErrorEvent : public Event {
     // [IOErrorEvent type="ioError" bubbles=false cancelable=false eventPhase=2 text="..."]
     std::string toString() const override;
 
-  private:
+private:
     std::string text_;
 };
 

@@ -25,7 +25,7 @@ namespace engine {
 // until the load ends, so many can run at once without an owner; a new load()
 // on the same loader drops what the earlier one had not reported yet.
 class ImageLoader : public EventDispatcher {
-  public:
+public:
     struct Limits {
         std::uint64_t maxFileBytes = 32ull << 20;
         std::uint32_t maxWidth = 4096;
@@ -48,7 +48,7 @@ class ImageLoader : public EventDispatcher {
     // address that is not a local path or file address.
     static std::optional<std::string> localPathOf(std::string_view address, std::string& error);
 
-  private:
+private:
     explicit ImageLoader(Limits limits) : limits_(limits) {}
     void readStep(std::uint64_t generation);
     void decodeStep(std::uint64_t generation, std::shared_ptr<std::string> bytes);

@@ -11,7 +11,7 @@ namespace engine {
 
 // PNG content to a bitmap, by libpng.
 class PngDecoder {
-  public:
+public:
     // Null, with the reason in `error`, for content that is not a PNG picture, is
     // damaged, or is wider or taller than allowed (checked before any pixel is
     // decoded).

@@ -8,7 +8,7 @@ namespace engine {
 
 // Progress of a load: bytes loaded of bytes in all.
 class ProgressEvent : public Event {
-  public:
+public:
     static constexpr const char* PROGRESS = "progress";
 
     ProgressEvent(std::string type, std::uint64_t bytesLoaded, std::uint64_t bytesTotal)
@@ -20,7 +20,7 @@ class ProgressEvent : public Event {
     //  bytesLoaded=10 bytesTotal=10]
     std::string toString() const override;
 
-  private:
+private:
     std::uint64_t bytesLoaded_;
     std::uint64_t bytesTotal_;
 };

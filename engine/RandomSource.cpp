@@ -11,12 +11,16 @@ double SeededRandom::next() {
 }
 
 double ScriptedRandom::next() {
-    if (values_.empty()) return 0.0;
+    if (values_.empty())
+        return 0.0;
     double v = values_[std::min(at_, values_.size() - 1)];
-    if (at_ < values_.size()) ++at_;
+    if (at_ < values_.size())
+        ++at_;
     // Keep the [0, 1) contract whatever a script says.
-    if (!(v >= 0.0)) v = 0.0;
-    if (v >= 1.0) v = std::nextafter(1.0, 0.0);
+    if (!(v >= 0.0))
+        v = 0.0;
+    if (v >= 1.0)
+        v = std::nextafter(1.0, 0.0);
     return v;
 }
 

@@ -11,7 +11,7 @@ class SoundMixer;
 // A channel plays until it is stopped, the mixer stops all, or its length times
 // its loop count (at least once) has passed on the mixer's audio clock.
 class SoundChannel {
-  public:
+public:
     SoundChannel() = default;
     ~SoundChannel();
     SoundChannel(const SoundChannel&) = delete;
@@ -35,7 +35,7 @@ class SoundChannel {
     // Stopping an idle or ended channel does nothing.
     void stop();
 
-  private:
+private:
     friend class SoundMixer;
     SoundMixer* mixer_ = nullptr;  // set while the mixer counts the channel as playing
     std::string symbol_;

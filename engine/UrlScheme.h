@@ -6,7 +6,7 @@ namespace engine {
 
 // The scheme part of an address ("https" of "https://a.b/c").
 class UrlScheme {
-  public:
+public:
     // The scheme, or empty when the address has none by the URL grammar (a letter,
     // then letters, digits, '+', '-', '.', then ':'). A single letter before the
     // colon is not taken for a scheme.

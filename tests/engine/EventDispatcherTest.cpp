@@ -18,7 +18,8 @@ struct Recorder {
     std::function<void()> during;
     void onA(Event&) {
         log->push_back(name + ":a");
-        if (during) during();
+        if (during)
+            during();
     }
     void onB(Event&) { log->push_back(name + ":b"); }
 };

@@ -34,7 +34,7 @@ void writePng(const std::string& path, std::uint32_t w, std::uint32_t h) {
 }
 
 class ImageLoaderTest : public ::testing::Test {
-  protected:
+protected:
     ImageLoaderTest() {
         dir = fs::path(::testing::TempDir()) / ("image_loader_" + std::to_string(::getpid()));
         fs::create_directories(dir);

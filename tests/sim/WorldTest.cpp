@@ -35,9 +35,9 @@ TEST(WorldTest, ThePlatformSetsTheVersionAndTheMakerThatTheSdkReads) {
         const char* versionPrefix;
         bool sdkSupported;
     };
-    for (const Case c : {Case{World::Platform::Android, "AND", true},
-                         Case{World::Platform::IOS, "IOS", true},
-                         Case{World::Platform::Desktop, "LNX", false}}) {
+    for (const Case c :
+         {Case{World::Platform::Android, "AND", true}, Case{World::Platform::IOS, "IOS", true},
+          Case{World::Platform::Desktop, "LNX", false}}) {
         World::Options o;
         o.platform = c.platform;
         World w(o);

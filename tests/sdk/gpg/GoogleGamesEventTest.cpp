@@ -59,7 +59,9 @@ struct DecodeCase {
     std::function<void(const GoogleGamesEvent&)> check;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StatusDecodingTest : public GpgFixture, public ::testing::WithParamInterface<DecodeCase> {};
 

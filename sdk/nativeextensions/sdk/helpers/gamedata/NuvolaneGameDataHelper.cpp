@@ -9,7 +9,8 @@ namespace nativeextensions::sdk::helpers::gamedata {
 using namespace data::gamedata;
 
 std::shared_ptr<Currency> NuvolaneGameDataHelper::GetCurrencyById(std::int32_t currencyId) const {
-    return ObjectList::first(Currencies, [&](const Currency& c) { return c.GetId() == currencyId; });
+    return ObjectList::first(Currencies,
+                             [&](const Currency& c) { return c.GetId() == currencyId; });
 }
 
 std::shared_ptr<Currency> NuvolaneGameDataHelper::GetCurrencyByName(const Text& name) const {
@@ -49,7 +50,8 @@ std::vector<std::shared_ptr<Item>> NuvolaneGameDataHelper::GetAllGachas() const 
     return gachas;
 }
 
-void NuvolaneGameDataHelper::UpdateNuvolaneGameData(const engine::json::Value& nuvolaneGameDataObject) {
+void NuvolaneGameDataHelper::UpdateNuvolaneGameData(
+    const engine::json::Value& nuvolaneGameDataObject) {
     if (nuvolaneGameDataObject.isNull())
         return;
     const auto document = NuvolaneGameData::FromJSONObject(nuvolaneGameDataObject);
@@ -57,10 +59,11 @@ void NuvolaneGameDataHelper::UpdateNuvolaneGameData(const engine::json::Value& n
     Nuvolane::Log("Nuvolane Game Data Updated");
 }
 
-void NuvolaneGameDataHelper::rebuild(const std::optional<std::vector<NuvolaneCurrencyData>>& currencies,
-                                     const std::optional<std::vector<NuvolaneItemData>>& items,
-                                     const std::optional<std::vector<NuvolaneBundleData>>& bundles,
-                                     const std::optional<std::vector<NuvolaneShopTabData>>& shop) {
+void NuvolaneGameDataHelper::rebuild(
+    const std::optional<std::vector<NuvolaneCurrencyData>>& currencies,
+    const std::optional<std::vector<NuvolaneItemData>>& items,
+    const std::optional<std::vector<NuvolaneBundleData>>& bundles,
+    const std::optional<std::vector<NuvolaneShopTabData>>& shop) {
     Currencies = ObjectList::from(currencies, [](const NuvolaneCurrencyData& c) {
         return std::make_shared<Currency>(c.id, c.name, c.type, c.imageUrl, c.displayName,
                                           c.displayDescription, c.limit);
@@ -71,8 +74,8 @@ void NuvolaneGameDataHelper::rebuild(const std::optional<std::vector<NuvolaneCur
                                       i.properties, i.limit, i.isUnique);
     });
     Bundles = ObjectList::from(bundles, [](const NuvolaneBundleData& b) {
-        return std::make_shared<Bundle>(b.id, b.name, b.prices, b.items, b.imageUrl,
-                                        b.displayName, b.displayDescription, b.properties);
+        return std::make_shared<Bundle>(b.id, b.name, b.prices, b.items, b.imageUrl, b.displayName,
+                                        b.displayDescription, b.properties);
     });
     Shop = std::make_shared<gamedata::Shop>(shop);
 }

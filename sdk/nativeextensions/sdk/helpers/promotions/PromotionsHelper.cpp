@@ -95,8 +95,7 @@ void PromotionsHelper::UpdatePromotions(const engine::json::Value& promotionsObj
         const auto r = data::gamedata::NuvolanePromotionData::FromJSONObject(element);
         fresh.push_back(std::make_shared<Promotion>(
             r.id, r.name, r.amountPurchased, r.maxPurchase, r.label, r.startDate, r.endDate,
-            r.affectedEntities, r.extraEntities, r.priceOverride, r.gameAssets,
-            r.hasSplashScreen));
+            r.affectedEntities, r.extraEntities, r.priceOverride, r.gameAssets, r.hasSplashScreen));
     }
     promotions = std::move(fresh);
 }
