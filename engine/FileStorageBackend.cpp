@@ -183,7 +183,7 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
         if (locked != 0 || calls.fstat(made, &st) != 0) {
             const int err = errno;
             calls.unlink(temporary.c_str());
-            fail((locked != 0 ? "cannot lock " : "cannot look at ") + temporary, err);
+            fail((locked != 0 ? "cannot lock " : "cannot look at ") + shown(temporary), err);
         }
         // A backend starting in another process may have taken the file for a
         // leftover in the moment before it was locked; then make another.
@@ -206,17 +206,17 @@ void FileStorageBackend::write(const std::string& slot, std::string_view bytes) 
             const int err = errno;
             if (err == EINTR)
                 continue;
-            abandon("cannot write " + temporary, err);
+            abandon("cannot write " + shown(temporary), err);
         }
         // A write that takes nothing and reports no error would be retried forever.
         if (n == 0)
-            abandon("cannot write " + temporary, ENOSPC);
+            abandon("cannot write " + shown(temporary), ENOSPC);
         done += static_cast<std::size_t>(n);
     }
 
     if (calls.fsync(fd.get()) != 0) {
         const int err = errno;
-        abandon("cannot sync " + temporary, err);
+        abandon("cannot sync " + shown(temporary), err);
     }
     if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;

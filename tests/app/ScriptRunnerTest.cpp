@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "app/PhisicFields.h"
@@ -582,6 +584,44 @@ TEST_F(ScriptRunnerTest, WaitUntilStopsAtTheFrameTheCheckHoldsOrFailsAtItsMost) 
     });
     run("wait until frame later = 1 max 5");
     EXPECT_LE(world.loop().frameCount(), 11u);
+}
+
+// Each transcript line that quotes a text from outside masks it on its own: a
+// hostile text holding a token reaches that one line, and the line keeps its
+// own words while no secret shows.
+TEST_F(ScriptRunnerTest, EachLineThatQuotesOutsideTextShowsNoSecretOfIt) {
+    const struct {
+        const char* output;
+        std::function<void()> act;
+        const char* shown;  // the line's own words
+    } cases[] = {
+        {"an analytics event's parameters",
+         [this] {
+             world.sdk().analytics().record("purchase", R"({"token":"S3CRET","sku":"gems"})");
+             run("wait 1");
+         },
+         "] track  <withheld: "},
+        {"the key of a config echo", [this] { run("config token:S3CRET 1"); },
+         "] device config <withheld: "},
+        {"the reason of a failed save",
+         [this] {
+             world.storageBackend().saveRefused("KMR_QZ3_01", "cannot write /d/token S3CRET/x");
+         },
+         "] save   KMR_QZ3_01 failed: <withheld: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const std::size_t before = transcript.lines().size();
+        c.act();
+        const std::vector<std::string> added(transcript.lines().begin() + before,
+                                             transcript.lines().end());
+        EXPECT_EQ(std::count_if(
+                      added.begin(), added.end(),
+                      [&](const std::string& l) { return l.find(c.shown) != std::string::npos; }),
+                  1);
+        for (const auto& l : added)
+            EXPECT_EQ(l.find("S3CRET"), std::string::npos) << l;
+    }
 }
 
 TEST_F(ScriptRunnerTest, TheBackKeysOutcomeIsInTheTranscript) {

@@ -178,6 +178,31 @@ TEST_F(FileStorageBackendTest, EveryFailedSaveIsTracedWithTheOsErrorAndKeepsTheO
     }
 }
 
+// The folder comes from the command line and may name a token: whichever call
+// fails, neither the save's error nor its trace line shows what follows it,
+// while the system's own words and the OS error stay readable.
+TEST_F(FileStorageBackendTest, AFailedSaveNeverShowsAFolderThatNamesAToken) {
+    folder = root / "token S3CRET" / "game77";
+    for (const char* call :
+         {"mkdir", "create", "flock", "fstat tmp", "write", "fsync tmp", "rename", "fsync ."}) {
+        SCOPED_TRACE(call);
+        fs::remove_all(root / "token S3CRET");
+        traces.clear();
+        auto calls = std::make_shared<RecordingCalls>();
+        calls->failing[call] = EIO;
+        StorageSlot slot("KMR_QZ3_01", backend(calls));
+        slot.set("a", 2);
+        std::string error;
+        const bool saved = slot.flush(&error);  // a folder that cannot be synced saves
+        ASSERT_EQ(traces.size(), 1u);
+        for (const std::string& shown : {saved ? traces[0] : error, traces[0]}) {
+            EXPECT_EQ(shown.find("S3CRET"), std::string::npos) << shown;
+            EXPECT_NE(shown.find(std::strerror(EIO)), std::string::npos) << shown;
+        }
+        EXPECT_NE(traces[0].find("Storage: "), std::string::npos) << traces[0];
+    }
+}
+
 // A nearly full disk takes fewer bytes than asked; a signal cuts a write (or the
 // wait for the lock) before it takes any. Neither may fail the save or leave a
 // cut file in the slot's place.

@@ -116,6 +116,22 @@ TEST_F(ConsentChainTest, TheAgeGateAnswerChoosesTheNextStepOnBothPlatforms) {
     }
 }
 
+// A cached link that names a token goes to the native side whole; its log line
+// keeps its words and shows no secret.
+TEST_F(ConsentChainTest, ACachedLinkThatNamesATokenIsSentWholeAndLoggedWithheld) {
+    Nuvolane::setDeviceMaker("iOS");
+    auto& sdk = initAsTheGameDoes();
+    const std::string link = "nuvo://promo?idToken=S3CRET";
+    sdk.OnInvokeEvent("openUrl", std::vector<std::string>{link});
+    answerPrivacy(R"({"accepted":true})");
+    EXPECT_THAT(
+        stepLines(),
+        Contains(HasSubstr("Cached deeplink found, sending to iOS NuvolaneSDK: <withheld: ")));
+    for (const auto& l : stepLines())
+        EXPECT_THAT(l, Not(HasSubstr("S3CRET")));
+    EXPECT_THAT(native.calls(), Contains(Call{"ffiDeeplinkReceivedHST", {link}}));
+}
+
 TEST_F(ConsentChainTest, AnAcceptedPrivacyPolicyStartsTheSdkAndSendsTheCachedLink) {
     Nuvolane::setDeviceMaker("iOS");
     auto& sdk = initAsTheGameDoes();

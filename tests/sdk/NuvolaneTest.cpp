@@ -16,7 +16,9 @@ namespace {
 
 using nativeextensions::sdk::Nuvolane;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class NuvolaneTest : public SdkWorld {};
 
@@ -232,6 +234,24 @@ TEST_F(NuvolaneTest, OnlyAStrongIosOpenUrlLinkIsCached) {
         EXPECT_EQ(sdk.cachedDeeplink(), c.cached ? Nuvolane::Text(link) : std::nullopt);
         EXPECT_THAT(native.calls(), IsEmpty());
     }
+}
+
+// The reason and the link come from the platform: a token in either reaches
+// neither log line, while the lines keep their words and the link still goes on
+// whole.
+TEST_F(NuvolaneTest, AnInvokeEventsReasonOrLinkShowsNoSecretInTheLog) {
+    Nuvolane::setDeviceMaker("iOS");
+    auto& sdk = Nuvolane::GetInstance();
+    const std::string link = "nuvo://open?authToken=S3CRET";
+    sdk.OnInvokeEvent(R"(custom {"token":"S3CRET"})", std::nullopt);
+    sdk.OnInvokeEvent("openUrl", std::vector<std::string>{link});
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("OnInvokeEvent reason: <withheld: "),
+                                        "OnInvokeEvent reason: openUrl",
+                                        HasSubstr("Deeplink found, caching for processing after "
+                                                  "init: <withheld: ")));
+    for (const auto& l : logLines())
+        EXPECT_THAT(l, Not(HasSubstr("S3CRET")));
+    EXPECT_EQ(sdk.cachedDeeplink(), link);
 }
 
 TEST_F(NuvolaneTest, TheMakerStringComesFromTheRuntimesDevice) {
