@@ -135,8 +135,13 @@ void Transcript::poll() {
     layers_ = std::move(now);
 
     const auto& entries = world_.sdk().analytics().entries();
-    for (; analyticsSeen_ < entries.size(); ++analyticsSeen_)
-        line("track  " + engine::SecretMask::text(entries[analyticsSeen_].line()));
+    // The name and the parameters are masked apart: parameters that hold a
+    // secret are then re-written with it masked, and the name stays readable.
+    for (; analyticsSeen_ < entries.size(); ++analyticsSeen_) {
+        const auto& e = entries[analyticsSeen_];
+        line("track  " + engine::SecretMask::text(e.eventName) + " " +
+             engine::SecretMask::text(e.paramsText));
+    }
 
     // A sound muted or heard again (the game sets a new channel's volume
     // after starting it), and a sound that stopped.

@@ -600,7 +600,7 @@ TEST_F(ScriptRunnerTest, EachLineThatQuotesOutsideTextShowsNoSecretOfIt) {
              world.sdk().analytics().record("purchase", R"({"token":"S3CRET","sku":"gems"})");
              run("wait 1");
          },
-         "] track  <withheld: "},
+         "] track  purchase {\"token\":\"***\",\"sku\":\"gems\"}"},
         {"the key of a config echo", [this] { run("config token:S3CRET 1"); },
          "] device config <withheld: "},
         {"the reason of a failed save",
